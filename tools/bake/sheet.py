@@ -13,6 +13,8 @@ REFERENCE = re.compile(r"""url\(\s*['"]?#([^)'"\s]+)|href="#([^"]+)""")
 NAME = re.compile(r"[\w.-]+")
 UNSUPPORTED = ("var(--", "feDropShadow")  # librsvg draws these wrongly without a word
 PICTURE_ATTRIBUTES = ("viewBox", "data-variants", "data-slice")
+PAINT_TAGS = ("linearGradient", "radialGradient", "pattern", "filter", "clipPath", "mask")
+ALIAS_SUFFIX = "--drawing"
 MAX_SIDE = 8192
 
 
@@ -60,6 +62,19 @@ class Sheet:
             settings = {key: symbol.attrib.pop(key, None) for key in PICTURE_ATTRIBUTES}
             self.symbols.append((symbol.get("id", ""), settings))
         self._markup = {}
+        if common:
+            self._step_aside(root)
+
+    def _step_aside(self, root):
+        """Lets a drawing share its id with a common gradient, as a ruby filled with url(#ruby) does."""
+        for name in self.elements.keys() & self.common.elements.keys():
+            if self.elements[name].tag in PAINT_TAGS:
+                continue
+            alias = name + ALIAS_SUFFIX
+            self.elements[alias] = self.elements.pop(name)
+            self.elements[alias].set("id", alias)
+            for use in root.iterfind(f".//use[@href='#{name}']"):
+                use.set("href", f"#{alias}")
 
     def _register(self, element):
         element.tag = element.tag.removeprefix(f"{{{SVG}}}")
@@ -106,7 +121,7 @@ class Sheet:
             if min(borders) < 0 or left + right > width or top + bottom > height:
                 raise ValueError("data-slice does not fit in the viewBox")
 
-        body = self.markup(name)
+        body = self.markup(name if name in self.elements else name + ALIAS_SUFFIX)
         content = f"<style><![CDATA[{self.style}]]></style><defs>{self._definitions(body)}</defs>{body}"
         for feature in UNSUPPORTED:
             if feature in content:
