@@ -1,0 +1,14 @@
+# The system libraries. Every target sees the same flags, because all share one precompiled header.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(LINKED REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fmt spdlog libcurl)
+# Only their headers are used at build time: the libraries are loaded when first needed.
+pkg_check_modules(LOADED REQUIRED libavformat libavcodec libavutil libswscale libswresample libsecret-1)
+
+target_link_libraries(common INTERFACE PkgConfig::LINKED Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(common SYSTEM INTERFACE ${LOADED_INCLUDE_DIRS})

@@ -1,0 +1,25 @@
+# One test program per room, each linked with the whole game and the playtest driver.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
+
+# Tests have a precompiled header of their own, with GoogleTest in it.
+file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test-support STATIC ${support})
+target_link_libraries(test-support PUBLIC common app GTest::gmock GTest::gtest_main)
+get_target_property(headers precompiled PRECOMPILE_HEADERS)
+target_precompile_headers(test-support PRIVATE ${headers} <gtest/gtest.h> <gmock/gmock.h>)
+
+foreach(room IN LISTS rooms ITEMS content)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${room}/*.cpp)
+  if(sources)
+    add_executable(${room}-tests ${sources})
+    target_link_libraries(${room}-tests PRIVATE test-support playtest)
+    target_precompile_headers(${room}-tests REUSE_FROM test-support)
+    add_dependencies(${room}-tests art)
+    gtest_discover_tests(${room}-tests TEST_PREFIX ${room}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+  endif()
+endforeach()

@@ -1,0 +1,7 @@
+#include "app/wiring/Wiring.h"
+
+namespace zestora {
+
+void WireOnline(Node& /*managers*/, const AppOptions& /*options*/) {}
+
+}  // namespace zestora
