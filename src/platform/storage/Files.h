@@ -1,0 +1,16 @@
+// Whole files in the data folder, replaced so that a crash never leaves half of one.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace zestora {
+
+// Where a file of that name lies in the data folder.
+std::filesystem::path DataPath(std::string_view name);
+
+// Writes a temporary file, syncs it and renames it over `path`; missing folders are made. A failure is logged,
+// leaves the old file as it was and gives false.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace zestora
