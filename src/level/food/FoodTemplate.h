@@ -1,0 +1,38 @@
+// One food of a kitchen, ingredient or dish, and the stack of pictures that shows it on a plate and on an order board.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace zestora {
+
+class Node;
+
+struct FoodLayer {
+    std::string picture;
+    int ingredientId = 0;  // when set, the picture is `<picture>_<level of that ingredient>`
+    Vec2 offset{0, 0};
+    float scale = 1;
+};
+
+struct FoodTemplate {
+    int foodId = 0;                  // the sum of the ingredient ids
+    std::vector<int> ingredientIds;  // their number is the dish type
+    std::vector<FoodLayer> layers;   // bottom first
+    bool isDish = true;              // customers may order it
+    bool isToss = false;             // true forbids throwing it away
+    bool isCoffee = false;           // takes no ingredient, and is served by its station
+};
+
+// Adds the food's layers to `parent` and gives the rectangle that they cover.
+Rect AddFoodLayers(Node& parent, const FoodTemplate& food, bool isEvent);
+// A child of `parent` that shows the food centred, shrunk if it is larger than `box`.
+Node& AddFittedFood(Node& parent, const FoodTemplate& food, bool isEvent, Vec2 box);
+// The "FoodAppear" motion: a food lands, or answers a tap.
+void PlayFoodAppear(Node& picture);
+// The "Idle" pose, in which a reused picture comes back.
+void PlayFoodIdle(Node& picture);
+
+}  // namespace zestora
