@@ -60,6 +60,7 @@ void DataController::PrepareGameData() {
     PlayerClassifyController::Instance().LoadData();
     if (auto* hints = Find<HintsStartUp>()) hints->InitiateGameEvent();
     if (auto* quests = Find<QuestsStartUp>()) quests->InitiateQuest();
+    if (auto* purchases = Find<PurchasesStartUp>()) purchases->AllowPurchaseProcessing();
     OpenFirstScene();
     if (auto* notifications = Find<NotificationsStartUp>()) notifications->SetUpNotification();
 }

@@ -62,6 +62,7 @@ struct GameData {
     int avtID = 0;
     int frameCount = 0;
     int frameID = 0;
+    std::vector<std::string> grantedTransactions;  // of the app store, which may still hold them as pending
 
     PlayerTier playerTier = PlayerTier::Normal;  // not stored: every run starts at Normal
 

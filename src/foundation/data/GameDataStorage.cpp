@@ -126,6 +126,7 @@ void GameData::Fields(RecordIo& io) {
     io("avtID", avtID);
     io("frameCount", frameCount);
     io("frameID", frameID);
+    io("grantedTransactions", grantedTransactions);
 }
 
 }  // namespace zestora

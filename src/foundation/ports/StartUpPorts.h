@@ -22,6 +22,12 @@ public:
     virtual void InitiateQuest() = 0;
 };
 
+class PurchasesStartUp {
+public:
+    virtual ~PurchasesStartUp() = default;
+    virtual void AllowPurchaseProcessing() = 0;
+};
+
 // Also asked when the application quits.
 class NotificationsStartUp {
 public:
