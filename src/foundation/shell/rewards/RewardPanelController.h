@@ -1,0 +1,54 @@
+// The pop-up through which rewards are handed out: it lists them, pays on the claim, and can double for a video.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "foundation/kit/Panel.h"
+#include "foundation/kit/Reward.h"
+
+namespace zestora {
+
+struct RewardOptions {
+    bool canDouble = false;
+    std::string adsName{};  // the video's placement
+    Callback onClose{};     // right after paying, while the pop-up is still fading
+    bool isShowUnlockResPack = false;
+};
+
+class RewardPanelController : public Panel {
+public:
+    // The active scene's pop-up, made on first use.
+    static RewardPanelController& InScene();
+
+    // A reward that comes while another is shown waits its turn.
+    void Init(Reward reward, RewardOptions options = {});
+    void OnClickClaim();
+    void OnClickWatchAds();
+    void OnHide() override { OnClickClaim(); }
+
+private:
+    struct Offer {
+        std::vector<RewardEntry> entries;
+        RewardOptions options;
+    };
+
+    void Build() override;
+    void OnDisable() override;
+    void OnApplicationQuit() override { PayUnclaimed(); }
+    void ShowNext();
+    void LayOut(bool offersVideo);
+    void Claim(int multiple);
+    void PayUnclaimed();
+
+    std::deque<Offer> offers;  // the first is the one on show
+    int claims = 0;
+    bool awaitsVideo = false;
+};
+
+inline void ShowReward(Reward reward, RewardOptions options = {}) {
+    RewardPanelController::InScene().Init(std::move(reward), std::move(options));
+}
+
+}  // namespace zestora

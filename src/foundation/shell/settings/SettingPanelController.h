@@ -1,0 +1,41 @@
+// The main menu's settings: the three switches, the account, the language, the ways to reach the makers and, for
+// testers, the developer group.
+#pragma once
+
+#include "foundation/kit/Panel.h"
+
+namespace zestora {
+
+class KitButton;
+class SliderController;
+
+class SettingPanelController : public Panel {
+public:
+    void OnShow() override;
+
+    void OnLoginClick();
+    void OnClickLogOut();
+    void OnClickSaveProcess();
+    void OnClickRateUs();
+    void RateUs();  // the same, a little later
+    void OnClickContactUs();
+    void OnClickGiftCodeBtn();
+
+private:
+    void Build() override;
+    void BuildSwitches(Node& body);
+    void BuildButtons(Node& body);
+    void ShowAccount(bool signedIn);
+
+    SliderController* musicSlider = nullptr;
+    SliderController* sfxSlider = nullptr;
+    SliderController* vibrateSlider = nullptr;
+    KitButton* signInButton = nullptr;
+    KitButton* signOutButton = nullptr;
+    KitButton* storeButton = nullptr;
+    KitButton* giftCodeButton = nullptr;
+    Node* testGroup = nullptr;
+    Text* playerClass = nullptr;
+};
+
+}  // namespace zestora
