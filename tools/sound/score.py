@@ -7,7 +7,7 @@ from soundbank import Note, key_of, perform, pitch_class
 
 CHORDS = {"": (0, 4, 7), "m": (0, 3, 7), "6": (0, 4, 7, 9), "m6": (0, 3, 7, 9),
           "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10), "maj7": (0, 4, 7, 11)}
-HITS = {"X": 112, "x": 88, "o": 60}
+HITS = {"X": 112, "x": 88, "o": 68}
 
 
 class Bars:

@@ -33,7 +33,8 @@ class Speaker:
         if vowels == sounds:
             return voiced
         centres = np.multiply(FORMANTS[vowels[0]], self.brightness)
-        breath = sum(noise(BREATH_SECONDS * 1.5, centre * 0.85, centre * 1.15) for centre in centres)
+        breath = sum(noise(BREATH_SECONDS * 1.5, centre * 0.85, centre * 1.15) / number**1.5
+                     for number, centre in enumerate(centres, 1))
         return mix(shape(breath, 0, 0.18, 0.22, 0), (BREATH_SECONDS, voiced))
 
     def _vowels(self, vowels, seconds, tune):
@@ -49,7 +50,7 @@ class Speaker:
         power = np.zeros(count)
         for number in range(1, int(HIGHEST_OVERTONE / pitch.max())):
             frequency = number * pitch / self.brightness
-            strength = number**-1.1
+            strength = number**-0.6
             for centre, width in zip(formants, BANDWIDTHS):
                 strength = strength * centre**2 / np.hypot(centre**2 - frequency**2, width * frequency)
             sound += strength * np.sin(number * angle)
