@@ -48,6 +48,9 @@ private:
     void Draw(Painter& painter, const DrawState& state) override;
 
     struct Layout;
+    Layout& Translated() const;
+    Layout& LaidOut() const;
+
     Phrase phrase;
     mutable std::unique_ptr<Layout> layout;
 };

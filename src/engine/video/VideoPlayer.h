@@ -26,6 +26,7 @@ public:
 
 private:
     void Update() override;
+    void OnDisable() override;
     void Draw(Painter& painter, const DrawState& state) override;
 
     struct Body;

@@ -1,12 +1,18 @@
 // The game's window, and the source of its input.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
+union SDL_Event;
+
 namespace zestora {
+
+class GlSurface;
 
 class Window {
 public:
@@ -24,8 +30,17 @@ public:
 
 private:
     friend class Display;
-    struct Body;
-    std::unique_ptr<Body> body;
+
+    void Handle(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    // From fractions of the window's width and height, y down.
+    static Vec2 ToView(Vec2 fraction);
+
+    std::unique_ptr<GlSurface> surface;
+    std::vector<std::int64_t> fingers;  // the touches now down, by pointer number
+    Vec2 mouse{0, 0};
 };
 
 }  // namespace zestora

@@ -1,0 +1,112 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+namespace zestora {
+namespace {
+
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kTrackChannel = 0;
+constexpr int kEffectsGroup = 1;
+constexpr int kAllChannels = -1;
+constexpr int kForever = -1;
+
+}  // namespace
+
+Mixer::Mixer() {
+    if (!Engine::Current().Options().soundDevice) return;
+    isOpen = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    if (!isOpen) {
+        Log::Info("No sound device, so the game is silent: {}", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_GroupChannels(kTrackChannel + 1, kChannels - 1, kEffectsGroup);
+}
+
+Mixer::~Mixer() {
+    if (!isOpen) return;
+    music.reset();
+    track.reset();
+    effects.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Play(Audio::Voice voice, const std::filesystem::path& file, float volume) {
+    if (!isOpen) return;
+    const auto [effect, isNew] = effects.try_emplace(file);
+    if (isNew) {
+        effect->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        if (!effect->second) Log::Error("Sound {} cannot be read: {}", file.string(), Mix_GetError());
+    }
+    if (!effect->second) return;
+
+    int channel = Mix_GroupAvailable(kEffectsGroup);
+    if (channel < 0) channel = Mix_GroupOldest(kEffectsGroup);
+    if (channel < 0) return;
+    voices[channel] = voice;
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_PlayChannel(channel, effect->second.get(), 0);
+}
+
+void Mixer::Stop(Audio::Voice voice) {
+    const auto playing = std::ranges::find(voices, voice);
+    if (voice != 0 && playing != voices.end()) Mix_HaltChannel(static_cast<int>(playing - voices.begin()));
+}
+
+void Mixer::PlayMusic(const std::filesystem::path& file, bool loop) {
+    if (!isOpen) return;
+    StopMusic();
+    const std::shared_ptr<Mix_Music> loaded(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+    music = loaded;
+    if (!loaded || Mix_PlayMusic(loaded.get(), loop ? kForever : 1) != 0) {
+        Log::Error("Music {} cannot be played: {}", file.string(), Mix_GetError());
+    }
+    SetMusicPaused(false);
+}
+
+void Mixer::StopMusic() { music.reset(); }
+
+void Mixer::SetMusicPaused(bool paused) {
+    isMusicPaused = paused;
+    if (isOpen) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+bool Mixer::HasMusicEnded() const { return isOpen && !Mix_PlayingMusic(); }
+
+void Mixer::PlayTrack(std::vector<std::int16_t> samples) {
+    StopTrack();
+    if (!isOpen || samples.empty()) return;
+    trackSamples = std::move(samples);
+    const auto bytes = static_cast<Uint32>(trackSamples.size() * sizeof(std::int16_t));
+    track.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(trackSamples.data()), bytes), Mix_FreeChunk);
+    Mix_PlayChannel(kTrackChannel, track.get(), 0);
+}
+
+void Mixer::SetTrack(bool paused, bool muted) {
+    if (!isOpen) return;
+    Mix_Volume(kTrackChannel, muted ? 0 : MIX_MAX_VOLUME);
+    paused ? Mix_Pause(kTrackChannel) : Mix_Resume(kTrackChannel);
+}
+
+void Mixer::StopTrack() {
+    track.reset();
+    trackSamples = std::vector<std::int16_t>();
+}
+
+void Mixer::SetSuspended(bool suspended) {
+    if (!isOpen) return;
+    suspended ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+    suspended || isMusicPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+}  // namespace zestora

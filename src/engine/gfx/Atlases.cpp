@@ -1,0 +1,82 @@
+#include "engine/gfx/Atlases.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace zestora {
+namespace {
+
+constexpr float kDoubleScaleDensity = 1.25f;
+
+std::filesystem::path ArtFolder(int scale) { return Engine::Current().Options().bakedDir / "art" / std::to_string(scale); }
+
+Vec2 Pair(const Json& numbers, std::size_t x = 0, std::size_t y = 1) {
+    return {numbers.at(x).get<float>(), numbers.at(y).get<float>()};
+}
+
+Picture ReadPicture(const Json& entry, const Json& page) {
+    const Vec2 pageSize{page.at("width").get<float>(), page.at("height").get<float>()};
+    const Vec2 topLeft = Pair(entry.at("rect")) / pageSize;
+    const Vec2 bottomRight = topLeft + Pair(entry.at("rect"), 2, 3) / pageSize;
+    const Vec2 size = Pair(entry.at("size"));
+    const Vec2 pivot = Pair(entry.at("pivot")) * size;
+
+    Picture picture{.bounds = {-pivot, size - pivot},
+                    .uvBottomLeft = {topLeft.x, bottomRight.y},
+                    .uvTopRight = {bottomRight.x, topLeft.y}};
+    if (const auto slice = entry.find("slice"); slice != entry.end()) {
+        picture.slice = {Pair(*slice, 0, 3), Pair(*slice, 2, 1)};
+    }
+    return picture;
+}
+
+}  // namespace
+
+const Picture* Atlases::Find(std::string_view name) {
+    if (const auto known = pictures.find(name); known != pictures.end()) return &known->second;
+    const auto [atlas, isNew] = atlases.emplace(name.substr(0, name.find('/')));
+    if (!isNew) return nullptr;
+    Read(*atlas);
+    return Find(name);
+}
+
+void Atlases::ReportMissing(std::string_view name) {
+    if (reported.emplace(name).second) Log::Error("Picture {} does not exist", name);
+}
+
+void Atlases::ChooseScale(float density) {
+    const int wanted = density > kDoubleScaleDensity ? 2 : 1;
+    if (std::exchange(wantedScale, wanted) == wanted || wanted == scale) return;
+    if (std::error_code error; !std::filesystem::exists(ArtFolder(wanted), error)) return;
+    scale = wanted;
+    for (const std::string& atlas : atlases) Read(atlas);
+}
+
+void Atlases::Read(const std::string& atlas) {
+    const std::filesystem::path file = ArtFolder(scale) / (atlas + ".json");
+    const auto text = Resources::ReadFile(file);
+    if (!text) return;
+    try {
+        const Json index = Json::parse(*text);
+        std::vector<std::shared_ptr<Texture>> textures;
+        for (const Json& page : index.at("pages")) {
+            Texture& texture = *textures.emplace_back(std::make_shared<Texture>());
+            texture.source = Texture::Source::File;
+            texture.file = file.parent_path() / page.at("file").get<std::string>();
+        }
+        for (const auto& [id, entry] : index.at("pictures").items()) {
+            const auto page = entry.at("page").get<std::size_t>();
+            Picture picture = ReadPicture(entry, index.at("pages").at(page));
+            picture.texture = textures[page];
+            pictures[atlas + '/' + id] = std::move(picture);
+        }
+    } catch (const Json::exception& error) {
+        Log::Error("Atlas {} is broken: {}", file.string(), error.what());
+    }
+}
+
+}  // namespace zestora

@@ -1,0 +1,106 @@
+#include "engine/gfx/gl/TextureCache.h"
+
+#include <malloc.h>
+
+#include <future>
+
+namespace zestora {
+namespace {
+
+// Atlas margins keep this many levels free of their neighbours' colours.
+constexpr int kSmallestMipLevel = 3;
+// One level is sampled, for speed; the bias picks the larger of the two nearest, for sharpness.
+constexpr float kMipBias = -0.45f;
+constexpr std::size_t kBudgetBytes = 72 << 20;
+constexpr std::uint64_t kLongIdleFrames = 600;
+
+Image Premultiplied(Image image) {
+    image.Premultiply();
+    return image;
+}
+
+// A page that cannot be read is logged, and its pictures are invisible.
+Image ReadPage(const Texture* page) { return Premultiplied(Image::Load(page->file).value_or(Image(1, 1))); }
+
+}  // namespace
+
+void TextureCache::BeginFrame(const std::vector<const Texture*>& needed, int artScale) {
+    ++frame;
+    budget = kBudgetBytes * artScale * artScale;
+    std::erase_if(entries, [this](const auto& entry) {
+        if (!entry.second.texture.expired()) return false;
+        gl.DeleteTextures(1, &entry.second.name);
+        return true;
+    });
+
+    std::vector<const Texture*> pages;
+    for (const Texture* texture : needed) {
+        Entry& entry = entries[texture];
+        entry.lastDrawn = frame;
+        if (entry.revision == texture->revision) continue;
+        entry.texture = texture->weak_from_this();
+        entry.revision = texture->revision;
+        switch (texture->source) {
+            case Texture::Source::File: pages.push_back(texture); break;
+            case Texture::Source::Memory: Upload(*texture, Premultiplied(texture->image)); break;
+            case Texture::Source::Distances: Upload(*texture, texture->image); break;
+        }
+    }
+    if (!pages.empty()) LoadPages(pages);
+    Evict(budget / 2, kLongIdleFrames);
+}
+
+const TextureCache::Entry& TextureCache::Bind(const Texture& texture) const {
+    const Entry& entry = entries.at(&texture);
+    gl.BindTexture(GL_TEXTURE_2D, entry.name);
+    return entry;
+}
+
+void TextureCache::LoadPages(const std::vector<const Texture*>& pages) {
+    // Several new pages at once mean a new scene, and the old scene's pages are not coming back soon.
+    Evict(pages.size() > 1 ? budget / 2 : budget, 1);
+    std::vector<std::future<Image>> images;
+    for (const Texture* page : pages) images.push_back(std::async(std::launch::async, ReadPage, page));
+    for (std::size_t i = 0; i < pages.size(); ++i) Upload(*pages[i], images[i].get());
+    malloc_trim(0);
+}
+
+void TextureCache::Upload(const Texture& texture, const Image& premultiplied) {
+    Entry& entry = entries.at(&texture);
+    if (entry.name == 0) gl.GenTextures(1, &entry.name);
+    gl.BindTexture(GL_TEXTURE_2D, entry.name);
+
+    const bool isGlyphs = texture.source == Texture::Source::Distances;
+    // Only a first revision gets mipmaps: making them for every frame of a video would cost more than decoding it.
+    const bool hasMipmaps = !isGlyphs && texture.revision == 0;
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? kSmallestMipLevel : 0);
+    gl.TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, hasMipmaps ? kMipBias : 0);
+    const GLint format = isGlyphs ? GL_LUMINANCE : GL_RGBA;
+    gl.TexImage2D(GL_TEXTURE_2D, 0, format, premultiplied.width, premultiplied.height, 0, format, GL_UNSIGNED_BYTE,
+                  premultiplied.pixels.data());
+    if (hasMipmaps) gl.GenerateMipmap(GL_TEXTURE_2D);
+
+    entry.isOpaque = !isGlyphs && premultiplied.IsOpaque();
+    entry.bytes = premultiplied.pixels.size() * (hasMipmaps ? 4 : 3) / 3;
+}
+
+// Drops the textures that were drawn longest ago.
+void TextureCache::Evict(std::size_t downToBytes, std::uint64_t idleFrames) {
+    for (;;) {
+        std::size_t total = 0;
+        auto oldest = entries.begin();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            total += entry->second.bytes;
+            if (entry->second.lastDrawn < oldest->second.lastDrawn) oldest = entry;
+        }
+        if (total <= downToBytes || frame - oldest->second.lastDrawn < idleFrames) return;
+        gl.DeleteTextures(1, &oldest->second.name);
+        entries.erase(oldest);
+    }
+}
+
+}  // namespace zestora
