@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kDoubleScaleDensity = 1.25f;
 
-std::filesystem::path ArtFolder(int scale) { return Engine::Current().Options().bakedDir / "art" / std::to_string(scale); }
+std::filesystem::path ArtFolder(int scale) {
+    return Engine::Current().Options().bakedDir / "art" / std::to_string(scale);
+}
 
 Vec2 Pair(const Json& numbers, std::size_t x = 0, std::size_t y = 1) {
     return {numbers.at(x).get<float>(), numbers.at(y).get<float>()};

@@ -49,7 +49,8 @@ void Painter::Paint(const Material& material, std::span<const Vertex> quads) {
     if (!HasArea(visible)) return;
 
     Batch& batch = BatchFor(material, visible);
-    batch.isTranslucent |= std::ranges::any_of(quads, [](const Vertex& vertex) { return vertex.color[3] != UINT8_MAX; });
+    batch.isTranslucent |=
+        std::ranges::any_of(quads, [](const Vertex& vertex) { return vertex.color[3] != UINT8_MAX; });
     if (visible == bounds) {
         batch.quads.insert(batch.quads.end(), quads.begin(), quads.end());
         return;
@@ -86,7 +87,8 @@ void Painter::AddClipped(Batch& batch, std::span<const Vertex> quad) const {
     if (bounds.min.y < clip.min.y) polygon.Cut(clip.min, {0, 1});
     if (bounds.max.x > clip.max.x) polygon.Cut(clip.max, {-1, 0});
     if (bounds.max.y > clip.max.y) polygon.Cut(clip.max, {0, -1});
-    polygon.ForEachQuad([&batch](const auto& part) { batch.quads.insert(batch.quads.end(), part.begin(), part.end()); });
+    polygon.ForEachQuad(
+        [&batch](const auto& part) { batch.quads.insert(batch.quads.end(), part.begin(), part.end()); });
 }
 
 }  // namespace zestora

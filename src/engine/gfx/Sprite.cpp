@@ -113,7 +113,8 @@ Rect Sprite::Bounds() const {
 void Sprite::Draw(Painter& painter, const DrawState& state) {
     const Color shown = Shade(color, state);
     const Rect area = Bounds();
-    const bool isEmpty = area.max.x <= area.min.x || area.max.y <= area.min.y || (fill != Fill::None && !(fillAmount > 0));
+    const bool isEmpty =
+        area.max.x <= area.min.x || area.max.y <= area.min.y || (fill != Fill::None && !(fillAmount > 0));
     if (isEmpty || shown.a <= 0 || (!picture && !solid)) return;
 
     const PackedColor packed = Pack(shown, additive);

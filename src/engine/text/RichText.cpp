@@ -15,7 +15,8 @@ bool TakeTag(std::string_view& source, std::vector<Color>& colors) {
         return true;
     }
     const std::size_t end = source.starts_with(kOpen) ? source.find('>') : source.npos;
-    const auto color = end == source.npos ? std::nullopt : Color::Parse(source.substr(kOpen.size(), end - kOpen.size()));
+    const auto color =
+        end == source.npos ? std::nullopt : Color::Parse(source.substr(kOpen.size(), end - kOpen.size()));
     if (!color) return false;
     colors.push_back(*color);
     source.remove_prefix(end + 1);

@@ -34,7 +34,8 @@ struct Text::Layout {
 
     // Paints every glyph thickened by `growth` ems, in `color` unless `tagsApply` and a tag says otherwise.
     void PaintGlyphs(Painter& painter, const DrawState& state, float growth, Color color, bool tagsApply) {
-        const float pixelsPerEm = placed.fontSize * std::sqrt(std::abs(state.transform.Determinant())) * painter.Density();
+        const float pixelsPerEm =
+            placed.fontSize * std::sqrt(std::abs(state.transform.Determinant())) * painter.Density();
         const PackedColor plain = Pack(Shade(color, state));
         Material material{Material::Shader::Glyph};
         quads.clear();
@@ -54,8 +55,9 @@ struct Text::Layout {
             const float unused = std::max(0.0f, GlyphAtlas::kReach - reach - 1 / pixelsPerEm);
             const Rect box = picture.box.Grown(-unused);
             const Rect area{letter.pen + box.min * placed.fontSize, letter.pen + box.max * placed.fontSize};
-            const PackedColor packed =
-                tagsApply && letter.color ? Pack(Shade(letter.color->WithAlpha(letter.color->a * color.a), state)) : plain;
+            const PackedColor packed = tagsApply && letter.color
+                                           ? Pack(Shade(letter.color->WithAlpha(letter.color->a * color.a), state))
+                                           : plain;
             for (const Vertex& corner : MakeQuad(area, picture.Uv(box.min), picture.Uv(box.max), packed)) {
                 quads.push_back({state.transform.Apply(corner.position), corner.uv, packed, edge});
             }
@@ -111,7 +113,8 @@ void Text::Draw(Painter& painter, const DrawState& state) {
     if (state.transform.Determinant() == 0 || !shown.Overlaps(state.clip.value_or(painter.View()))) return;
     if (current.pictures.empty()) {
         auto& atlas = Engine::Current().Module<GlyphAtlas>();
-        for (const TextLayout::Placed& letter : current.placed.glyphs) current.pictures.push_back(&atlas.Find(*letter.glyph));
+        for (const TextLayout::Placed& letter : current.placed.glyphs)
+            current.pictures.push_back(&atlas.Find(*letter.glyph));
     }
     // All outlines come first, so that none covers a neighbouring letter.
     if (style.outlineWidth > 0) {

@@ -40,7 +40,8 @@ std::vector<Cell> SetInOneLine(Fonts& fonts, const RichText& text) {
     std::vector<Cell> cells;
     cells.reserve(text.letters.size());
     for (const RichText::Letter& letter : text.letters) {
-        const float left = cells.empty() ? 0 : cells.back().Right() + fonts.Kerning(cells.back().character, letter.character);
+        const float left =
+            cells.empty() ? 0 : cells.back().Right() + fonts.Kerning(cells.back().character, letter.character);
         cells.push_back({letter.character, &fonts.Find(letter.character), left});
     }
     return cells;

@@ -24,5 +24,4 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     return character;
 }
 
-
 }  // namespace zestora

@@ -79,8 +79,8 @@ std::vector<std::int16_t> VideoDecoder::DecodeSound(int sampleRate) const {
         const int room = std::max(0, api.swr_get_out_samples(resampler, frame->nb_samples));
         samples.resize(filled + room * kStereo);
         auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + filled);
-        const int written =
-            api.swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
+        const int written = api.swr_convert(resampler, &out, room,
+                                            const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
         samples.resize(filled + std::max(0, written) * kStereo);
     }
     api.swr_free(&resampler);

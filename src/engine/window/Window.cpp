@@ -41,8 +41,9 @@ void Window::SetIcon(const std::string& pictureName) {
     const Vec2 pageSize(page->width, page->height);
     const glm::ivec2 topLeft(glm::round(picture->Uv({0, 1}) * pageSize));
     const glm::ivec2 size = glm::ivec2(glm::round(picture->Uv({1, 0}) * pageSize)) - topLeft;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page->At(topLeft.x, topLeft.y), size.x, size.y, Image::kChannels * 8,
-                                                           page->width * Image::kChannels, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(page->At(topLeft.x, topLeft.y), size.x, size.y, Image::kChannels * 8,
+                                           page->width * Image::kChannels, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(surface->Native(), icon);
     SDL_FreeSurface(icon);
 }
@@ -71,7 +72,8 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: engine.RequestQuit(); break;
         case SDL_WINDOWEVENT:
-            if (const auto what = event.window.event; what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_FOCUS_LOST) {
+            if (const auto what = event.window.event;
+                what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_FOCUS_LOST) {
                 engine.SetPaused(true);
             } else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 engine.SetPaused(false);
@@ -127,7 +129,9 @@ void Window::HandleFinger(const SDL_Event& event) {
         finger = fingers.insert(finger, kNoFinger);
     }
     *finger = event.type == SDL_FINGERUP ? kNoFinger : event.tfinger.fingerId;
-    const auto push = isNew ? Input::PushPointerDown : event.type == SDL_FINGERUP ? Input::PushPointerUp : Input::PushPointerMove;
+    const auto push = isNew                        ? Input::PushPointerDown
+                      : event.type == SDL_FINGERUP ? Input::PushPointerUp
+                                                   : Input::PushPointerMove;
     push(kFirstFingerPointer + static_cast<int>(finger - fingers.begin()), ToView({event.tfinger.x, event.tfinger.y}));
 }
 

@@ -72,7 +72,8 @@ Renderer::Renderer()
 }
 
 Renderer::Program Renderer::Link(const char* colorExpression) const {
-    const std::string fragment = std::string(kFragmentPrelude) + "void main() { gl_FragColor = " + colorExpression + "; }";
+    const std::string fragment =
+        std::string(kFragmentPrelude) + "void main() { gl_FragColor = " + colorExpression + "; }";
     const GLuint program = gl.CreateProgram();
     const auto attach = [&](GLenum stage, const char* source) {
         const GLuint shader = gl.CreateShader(stage);
