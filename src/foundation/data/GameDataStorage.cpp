@@ -126,7 +126,7 @@ void GameData::Fields(RecordIo& io) {
     io("avtID", avtID);
     io("frameCount", frameCount);
     io("frameID", frameID);
-    io("grantedTransactions", grantedTransactions);
+    io.UnlessEmpty("grantedTransactions", grantedTransactions);
 }
 
 }  // namespace zestora

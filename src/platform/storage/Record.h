@@ -43,6 +43,12 @@ public:
         Leave();
     }
 
+    // A field whose key is written only while it holds something.
+    template <class T>
+    void UnlessEmpty(std::string_view key, T& value) {
+        if (IsReading() || !value.empty()) (*this)(key, value);
+    }
+
     template <class T>
     void Transfer(T& value) {
         if constexpr (requires { value.Fields(*this); }) {
