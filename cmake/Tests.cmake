@@ -23,3 +23,5 @@ foreach(room IN LISTS rooms ITEMS content)
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
   endif()
 endforeach()
+
+add_test(NAME art-bake COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)

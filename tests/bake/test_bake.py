@@ -9,9 +9,15 @@ import tempfile
 import unittest
 from pathlib import Path
 
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools/bake"))
+
+from support import require_pillow
+
+require_pillow()
+
 from PIL import Image
 
-ROOT = Path(__file__).resolve().parents[2]
 RED, BLUE, CLEAR = (255, 0, 0, 255), (0, 0, 255, 255), (0, 0, 0, 0)
 
 
