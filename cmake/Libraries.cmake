@@ -1,4 +1,5 @@
 # The system libraries. Every target sees the same flags, because all share one precompiled header.
+set(Python3_ROOT_DIR /usr)  # the one that sees the system's Pillow
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

@@ -1,0 +1,41 @@
+#include "app/DataFolder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace zestora {
+
+DataFolder::DataFolder(const std::filesystem::path& folder) {
+    const auto unusable = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+    };
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw unusable(error.message());
+    if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) throw unusable(std::strerror(errno));
+    lock = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (lock < 0) throw unusable(std::strerror(errno));
+    // Two games would each write their own idea of the save over the other's.
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        throw unusable("another Zestora is running on it");
+    }
+}
+
+DataFolder::~DataFolder() { close(lock); }
+
+std::filesystem::path DataFolder::Standard() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "zestora";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("HOME is not set: name a data folder with --data-dir");
+    return std::filesystem::path(home) / ".local/share/zestora";
+}
+
+}  // namespace zestora

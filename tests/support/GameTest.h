@@ -1,0 +1,26 @@
+// The fixture of scenario tests: the real game on a fresh install. Any error that it logs and the test does not
+// take fails the test.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/Driver.h"
+
+namespace zestora {
+
+// The folder tests/fixtures/<name>, for DriverOptions::extraAssets.
+std::filesystem::path Fixture(const std::string& name);
+
+class GameTest : public testing::Test {
+protected:
+    explicit GameTest(DriverOptions options = {}) : game(std::move(options)) {}
+    ~GameTest() override;
+
+    // Takes the errors logged so far, and expects one of them to contain this.
+    void ExpectError(const std::string& part);
+
+    Driver game;
+};
+
+}  // namespace zestora

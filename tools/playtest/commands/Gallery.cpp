@@ -1,0 +1,67 @@
+// `gallery`: a picture of every scene and panel, checked for texts that do not fit or cannot be drawn.
+#include "playtest/gallery/Gallery.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/text/Text.h"
+#include "playtest/Subcommand.h"
+#include "playtest/gallery/ContactSheets.h"
+
+namespace zestora {
+namespace {
+
+using Findings = std::set<std::string>;
+
+std::vector<std::string> Listed(const Findings& findings) { return {findings.begin(), findings.end()}; }
+
+std::vector<GalleryShot> ChosenShots(const DriverOptions& common, const std::string& only) {
+    std::vector<GalleryShot> shots = Registered<GalleryShot>();
+    const Driver game(common);
+    for (const GallerySeries& series : Registered<GallerySeries>())
+        std::ranges::move(series.list(), std::back_inserter(shots));
+    std::erase_if(shots, [&](const GalleryShot& shot) { return shot.name.find(only) == std::string::npos; });
+    std::ranges::sort(shots, {}, &GalleryShot::name);
+    return shots;
+}
+
+Report RunGallery(const DriverOptions& common, const Subcommand::Arguments& arguments) {
+    const std::filesystem::path out = arguments.at("--out");
+    if (!out.empty()) std::filesystem::create_directories(out);
+    DriverOptions fresh = common;
+    fresh.dataDir.clear();
+
+    const std::vector<GalleryShot> shots = ChosenShots(fresh, arguments.at("--only"));
+    std::vector<std::filesystem::path> files;
+    Findings overflows, missingTexts, missingGlyphs, errors;
+    for (const GalleryShot& shot : shots) {
+        Driver game(fresh);
+        shot.stage(game);
+        game.Wait(shot.settleSeconds);
+        if (!out.empty() && !game.Shot(files.emplace_back(out / (shot.name + ".png")))) {
+            errors.insert("cannot write " + files.back().string());
+        }
+        for (const Text* text : VisibleTexts()) {
+            if (text->Overflows()) overflows.insert(shot.name + ": " + text->Shown());
+            if (text->LacksGlyphs()) missingGlyphs.insert(shot.name + ": " + text->Shown());
+        }
+        missingTexts.insert(Language::MissingKeys().begin(), Language::MissingKeys().end());
+        for (const std::string& error : game.TakeErrors()) errors.insert(shot.name + ": " + error);
+    }
+    if (!WriteContactSheets(files, out)) errors.insert("cannot write the contact sheets");
+    return Report()
+        .Add("shots", shots.size())
+        .AddFaults("overflows", Listed(overflows))
+        .AddFaults("missingTexts", Listed(missingTexts))
+        .AddFaults("missingGlyphs", Listed(missingGlyphs))
+        .AddFaults("errors", Listed(errors));
+}
+
+const Register<Subcommand> kGallery{{"gallery",
+                                     "Takes a picture of every scene and panel",
+                                     {{"--out", "The folder for the pictures; without it the texts are only checked"},
+                                      {"--only", "Only the shots whose name contains this"}},
+                                     RunGallery}};
+
+}  // namespace
+}  // namespace zestora
