@@ -2,6 +2,7 @@
 #include "foundation/data/DataController.h"
 
 #include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/TimeStamps.h"
@@ -12,12 +13,12 @@
 #include "foundation/ports/EventStore.h"
 #include "foundation/ports/SceneLoader.h"
 #include "foundation/ports/StartUpPorts.h"
+#include "foundation/shell/SceneController.h"
 #include "platform/Device.h"
 
 namespace zestora {
 namespace {
 
-constexpr const char* kMenuScene = "MainMenu";
 constexpr const char* kFirstPlayScene = "Restaurant1_1";
 
 std::vector<RestaurantData> ReadRestaurants() {
@@ -69,7 +70,8 @@ void DataController::OpenFirstScene() {
     LevelDataController::Instance().LoadLevel(1, 1);
     const bool isNewPlayer = GetLevelState(1, 1) == 0;
     if (isNewPlayer) currentChapter = 1;
-    if (auto* scenes = Find<SceneLoader>()) scenes->LoadScene(isNewPlayer ? kFirstPlayScene : kMenuScene, isNewPlayer);
+    const std::string firstLevel = Scenes::Exists(kFirstPlayScene) ? kFirstPlayScene : GetGamePlayScene(1);
+    if (auto* scenes = Find<SceneLoader>()) scenes->LoadScene(isNewPlayer ? firstLevel : kMainMenuScene, isNewPlayer);
 }
 
 bool DataController::SaveData(bool postData) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/config/LevelDataController.h"
+#include "foundation/shell/SceneController.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr double kStartDelay = 0.1;
 constexpr const char* kCacheVersionKey = "firebase_cache_ver";
 constexpr const char* kRateConfigKey = "rate_config";
-constexpr const char* kSplashScene = "Splash";
-constexpr const char* kLoginScene = "Login";
 
 std::string LowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

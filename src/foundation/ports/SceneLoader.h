@@ -8,7 +8,7 @@ namespace zestora {
 class SceneLoader {
 public:
     virtual ~SceneLoader() = default;
-    virtual void LoadScene(std::string sceneName, bool saveData) = 0;
+    virtual void LoadScene(const std::string& sceneName, bool saveData) = 0;
 };
 
 }  // namespace zestora

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "foundation/ports/SceneLoader.h"
 
 namespace zestora {
 
@@ -12,14 +13,14 @@ inline constexpr const char* kLoginScene = "Login";
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainMenuScene = "MainMenu";
 
-class SceneController : public Component, public Singleton<SceneController> {
+class SceneController : public Component, public Singleton<SceneController>, public SceneLoader {
 public:
     bool IsLoginLoaded = false;  // the loading screen has been shown
     bool IsMenuLoaded = false;   // the main menu's opening offer has had its turn
 
     // A change starts once: a request that comes before the new scene is there is dropped, and one that comes
     // while the loading screen is finishing follows it.
-    void LoadScene(const std::string& sceneName, bool saveData);
+    void LoadScene(const std::string& sceneName, bool saveData) override;
     bool IsChanging() const { return phase != Phase::Idle; }
     // The active scene is about to go.
     bool IsLeaving() const { return phase == Phase::Leaving; }

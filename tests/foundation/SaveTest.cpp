@@ -1,0 +1,192 @@
+// The save file: what is in it, and what becomes of one that is old, foreign, damaged or out of reach.
+#include <random>
+
+#include "engine/core/Json.h"
+#include "engine/core/Resources.h"
+#include "foundation/data/TimeStamps.h"
+#include "foundation/online/LoginType.h"
+#include "foundation/ports/AchievementBook.h"
+#include "foundation/ports/CloudSave.h"
+#include "foundation/ports/EventStore.h"
+#include "foundation/ports/SceneLoader.h"
+#include "foundation/ports/StartUpPorts.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SaveContainer.h"
+#include "tests/foundation/SmallGame.h"
+#include "tests/support/GameTest.h"
+
+namespace zestora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Save = SmallGame;
+
+struct Neighbours : Component,
+                    EventStore,
+                    AchievementBook,
+                    CloudSave,
+                    SceneLoader,
+                    AdsStartUp,
+                    HintsStartUp,
+                    QuestsStartUp,
+                    NotificationsStartUp {
+    std::string calls;
+
+    void LoadData() override { calls += "events "; }
+    void InitAds() override { calls += "ads "; }
+    void InitiateGameEvent() override { calls += "hints "; }
+    void InitiateQuest() override { calls += "quests "; }
+    void LoadScene(const std::string& name, bool saveData) override { calls += name + (saveData ? "+save " : " "); }
+    void SetUpNotification() override { calls += "notifications"; }
+    void PostData() override { calls += "upload "; }
+    void LoadDefaultAchievement() override {}
+    AchivementDatas GetDefaultAchievement() override { return {{{"new"}, {"kept"}}}; }
+    void OnEarnCoin(int) override {}
+};
+
+// Files written by Mono's BinaryFormatter.
+std::string ForeignFile(const char* name) { return Resources::ReadFile(Fixture("saves") / name).value(); }
+
+TEST_F(Save, AFirstStartWritesAFreshRecordWithItsKeysInOrder) {
+    const Json save = Json::parse(UnpackSaveContainer(Read("data.dat")));
+    std::string keys;
+    for (const auto& field : save.items()) keys += field.key() + " ";
+    EXPECT_EQ(keys,
+              "xp gold ruby energy energyTimeStamp unlimitedEnergyTimeStamp IceCreamTimeStamp videoRewardTimeStamp "
+              "unlimitedEnergyTime IceCreamTimeDuration videoRewardDuration gameResultRecords restaurantRewardRecords "
+              "itemStates machineStates ingredientStates levelStates achivementDatas completedTutorials IceCreamLevel "
+              "userID SaveTime RemoveAds hasClaimLoginReward canShowRemoveAds keyBoxChapter userIapValue subscribed "
+              "hasBuyStarterPack popup_anti_overcooked popup_double_coin popup_instant_cook popup_auto_serve "
+              "goldpassPurchased goldPassZone levelGoldPass lvGPPurchase battlePassData firstOpenTimeGoldPass avtCount "
+              "avtID frameCount frameID ");
+    EXPECT_EQ(save["energy"], 5);
+    EXPECT_EQ(save["keyBoxChapter"], 1);
+    EXPECT_EQ(save["energyTimeStamp"], 857210400);
+    EXPECT_EQ(save["SaveTime"], 639394920000000000);
+    EXPECT_EQ(save["gameResultRecords"].dump(), "[-1,-1,-1,-1,-1]");
+    EXPECT_EQ(save["itemStates"][1].dump(), R"({"id":110000,"quantity":0,"hasClaimFree":false})");
+    EXPECT_EQ(save["machineStates"][2].dump(), R"({"id":2100,"level":1,"timeStamp":0,"isUpgrading":false})");
+    EXPECT_EQ(save["levelStates"].back().dump(), R"({"chapterId":4,"id":4,"level":0})");
+}
+
+TEST_F(Save, OneWrittenByAnotherProgramLoadsDespiteItsTail) {
+    Write("data.dat", ForeignFile("other-writer.dat"));
+    const GameData& save = Restart().GetGameData();
+    EXPECT_EQ(save.gold, 1234);
+    EXPECT_EQ(save.userID, "Zoë 料理");
+    EXPECT_EQ(save.SaveTime, 639354528001234567);
+    EXPECT_EQ(save.userIapValue, 4.99f);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Anti_OverCook), 4);
+    EXPECT_EQ(Data().GetLevelState(1, 1), 2);
+}
+
+TEST_F(Save, ADamagedFileIsMovedAsideAndTheGameStartsAfresh) {
+    const std::string good = PackSaveContainer(R"({"gold":9})");
+    std::string noise(4096, 0);
+    std::ranges::generate(noise, [random = std::mt19937(1)]() mutable { return static_cast<char>(random()); });
+    const std::string damaged[] = {
+        "",
+        good.substr(0, good.size() - 4),
+        good.substr(0, 22) + "\xFF\xFF\xFF\xFF\x7F{}\x0B",
+        good.substr(0, 22) + std::string(20, '\xFF'),
+        noise,
+        R"({"gold":9})",
+        ForeignFile("not-a-string.dat"),
+        PackSaveContainer("[9]"),
+        PackSaveContainer(R"({"gold":9,"levelStates":"none"})"),
+        PackSaveContainer(std::string(100000, '[')),
+    };
+    for (const std::string& bytes : damaged) {
+        Write("data.dat", bytes);
+        EXPECT_EQ(Restart().Gold(), 0);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("data.dat")));
+        EXPECT_EQ(Read("data.dat.bad"), bytes);
+        EXPECT_EQ(Restart().Energy(), kMaxEnergy);
+        EXPECT_TRUE(TakeErrors().empty());
+    }
+}
+
+TEST_F(Save, NothingIsWrittenOrUploadedBeforeLoadingOrOverAFileThatCannotBeOpened) {
+    const std::string before = Read("data.dat");
+    Boot();
+    auto& neighbours = AddManager<Neighbours>();
+    EXPECT_FALSE(Data().SaveData(true));
+    EXPECT_EQ(Read("data.dat"), before);
+
+    // A link to itself cannot be opened even by root, yet a rename would replace it.
+    std::filesystem::remove(DataPath("data.dat"));
+    std::filesystem::create_symlink("data.dat", DataPath("data.dat"));
+    Data().LoadLocalData();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be opened")));
+    EXPECT_EQ(Data().Energy(), kMaxEnergy);
+    EXPECT_FALSE(Data().SaveData(true));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataPath("data.dat")));
+    EXPECT_EQ(neighbours.calls, "");
+}
+
+TEST_F(Save, AFailedWriteKeepsTheOldFileAndTheNextOneCatchesUp) {
+    const std::string before = Read("data.dat");
+    std::filesystem::create_symlink("/dev/full", DataPath("data.dat.tmp"));
+    Data().SetGold(77);
+    EXPECT_FALSE(Data().SaveData(false));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(Read("data.dat"), before);
+    EXPECT_TRUE(Data().SaveData(false));
+    EXPECT_EQ(Restart().Gold(), 77);
+}
+
+TEST_F(Save, MigrationCompletesAndCleansAnOldRecord) {
+    GameData old;
+    old.itemStates = {{ItemType::Double_Coin, 3}};
+    old.machineStates = {{2100, 3, 50, true}};
+    old.levelStates = {{1, 1, 2}, {1, 1, 3}, {0, 5, 1}};
+    old.achivementDatas = {{{"retired", 5, 1}, {"kept", 9, 2}}};
+    Write("data.dat", PackSaveContainer(ToJson(old)));
+    EXPECT_EQ(ToJson(Restart().GetAchievementData()), ToJson(old.achivementDatas)) << "no table, so nothing is dropped";
+
+    AddManager<Neighbours>();
+    Data().LoadLocalData();
+    const GameData& save = Data().GetGameData();
+    EXPECT_EQ(ToJson(save.itemStates),
+              ToJson(std::vector<ItemState>{{ItemType::Anti_OverCook}, {ItemType::Double_Coin, 3}}));
+    EXPECT_EQ(save.machineStates.size(), 6u);
+    EXPECT_EQ(ToJson(save.machineStates[2]), ToJson(old.machineStates[0]));
+    EXPECT_EQ(save.levelStates.size(), 12u);
+    EXPECT_EQ(Data().GetLevelState(1, 1), 2);
+    EXPECT_EQ(ToJson(save.achivementDatas), ToJson(AchivementDatas{{{"new"}, {"kept", 9, 2}}}));
+}
+
+TEST_F(Save, ProgressInARestaurantThatIsNoLongerConfiguredIsKept) {
+    Win(4, {3});
+    Data().SaveData(false);
+    std::filesystem::remove(folder / "assets/config/RestaurantsData/res_config_4.json");
+    EXPECT_EQ(Restart().GetLevelState(4, 1), 3);
+}
+
+TEST_F(Save, AnAdoptedRecordIsMigratedKeepsItsSaveTimeAndIsNotUploaded) {
+    auto& neighbours = AddManager<Neighbours>();
+    Data().SaveData(GameData{.gold = 5, .SaveTime = 123});
+    EXPECT_EQ(Data().GetGameData().levelStates.size(), 12u);
+    EXPECT_EQ(neighbours.calls, "");
+    EXPECT_EQ(Restart().GetGameData().SaveTime, 123);
+}
+
+TEST_F(Save, StartUpRunsInOrderAndOnlyASignedInPlayerCanStartOver) {
+    auto& neighbours = AddManager<Neighbours>();
+    Win(1, {1});
+    Data().SaveUserID("ada");
+    Data().PrepareGameData();
+    Data().ResetAllData();
+    EXPECT_EQ(std::exchange(neighbours.calls, ""), "events ads hints quests MainMenu notifications");
+
+    Scenes::Register("Restaurant1_1", [](Node&) {});
+    StoreLoginType(LoginType::Facebook);
+    Data().ResetAllData();
+    EXPECT_EQ(neighbours.calls, "upload events ads hints quests Restaurant1_1+save notifications");
+    EXPECT_EQ(Data().currentChapter, 1);
+    EXPECT_EQ(Data().GetGameData().userID, "ada");
+}
+
+}  // namespace
+}  // namespace zestora
