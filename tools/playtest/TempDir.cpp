@@ -7,10 +7,9 @@
 
 namespace zestora {
 
-TempDir::TempDir() {
-    // In memory where possible: thousands of runs each sync their saves.
-    const std::filesystem::path parent =
-        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+TempDir::TempDir() : TempDir(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& parent) {
     std::string pattern = parent / "zestora-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
     path = pattern;

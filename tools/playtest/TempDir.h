@@ -7,7 +7,9 @@ namespace zestora {
 
 class TempDir {
 public:
+    // In memory where possible: thousands of runs each sync their saves.
     TempDir();
+    explicit TempDir(const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
