@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -24,6 +23,12 @@ Surface ReadSurface(std::string_view bytes) {
     return {nullptr, SDL_FreeSurface};
 }
 
+Surface Borrow(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
+                                               Image::kChannels * 8, image.width * Image::kChannels, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -35,19 +40,14 @@ Image::Image(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * kChannels) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes, std::string_view name) {
-    Surface surface = ReadSurface(bytes);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    const Surface surface = ReadSurface(bytes);
     if (!surface) {
         Log::Error("Picture {} cannot be read: {}", name, SDL_GetError());
         return std::nullopt;
     }
     Image image(surface->w, surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < image.height; ++y, row += surface->pitch) {
-        std::memcpy(image.At(0, y), row, static_cast<std::size_t>(image.width) * kChannels);
-    }
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface.get(), nullptr, Borrow(image).get(), nullptr);
     return image;
 }
 
@@ -56,9 +56,7 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 }
 
 std::string Image::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                             kChannels * 8, width * kChannels, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = Borrow(*this);
     std::string bytes;
     SDL_RWops stream{};
     stream.write = AppendToString;
@@ -75,8 +73,9 @@ bool Image::SavePng(const std::filesystem::path& file) const {
 }
 
 bool Image::IsOpaque() const {
-    for (std::size_t i = kChannels - 1; i < pixels.size(); i += kChannels) {
-        if (pixels[i] != UINT8_MAX) return false;
+    const std::uint8_t* const end = pixels.data() + pixels.size();
+    for (const std::uint8_t* pixel = pixels.data(); pixel != end; pixel += kChannels) {
+        if (pixel[3] != UINT8_MAX) return false;
     }
     return true;
 }

@@ -2,9 +2,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <algorithm>
+
+#include "engine/text/DistanceField.h"
 
 namespace zestora {
 namespace {
@@ -31,31 +32,25 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Fonts::Glyph& glyph) {
 }
 
 GlyphAtlas::Entry GlyphAtlas::Render(const Fonts::Glyph& glyph) {
-    // Distances are taken from a plain bitmap: FreeType's other way, from the outline, is slow and trips over the
-    // overlapping strokes of accented and Chinese letters.
     const FT_Face face = Open(*glyph.typeface);
-    if (!face || FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        face->glyph->bitmap.rows == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int width = static_cast<int>(bitmap.width);
-    const int height = static_cast<int>(bitmap.rows);
-    MakeRoom(width, height);
+    if (!face || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    const DistanceField field(*face->glyph, static_cast<int>(kReach * kPixelsPerEm));
+    if (field.distances.empty()) return {};
+
+    MakeRoom(field.width, field.height);
     Texture& page = *pages.back();
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(bitmap.buffer + y * bitmap.pitch, width, &page.image.pixels[(cursorY + y) * kPageSize + cursorX]);
+    for (int y = 0; y < field.height; ++y) {
+        std::copy_n(&field.distances[y * field.width], field.width, &page.image.pixels[(cursorY + y) * kPageSize + cursorX]);
     }
     ++page.revision;
 
-    const int left = face->glyph->bitmap_left;
-    const int top = face->glyph->bitmap_top;
-    const Entry entry{&page,
-                      {Fraction(left, top - height, kPixelsPerEm), Fraction(left + width, top, kPixelsPerEm)},
-                      Fraction(cursorX - left, cursorY + top, kPageSize),
-                      Fraction(kPixelsPerEm, -kPixelsPerEm, kPageSize)};
-    cursorX += width;
-    rowHeight = std::max(rowHeight, height);
+    const Entry entry{.page = &page,
+                      .box = {Fraction(field.left, field.bottom, kPixelsPerEm),
+                              Fraction(field.left + field.width, field.bottom + field.height, kPixelsPerEm)},
+                      .uvOfPen = Fraction(cursorX - field.left, cursorY - field.bottom, kPageSize),
+                      .uvPerEm = Fraction(kPixelsPerEm, kPixelsPerEm, kPageSize)};
+    cursorX += field.width;
+    rowHeight = std::max(rowHeight, field.height);
     return entry;
 }
 
@@ -73,8 +68,6 @@ void GlyphAtlas::MakeRoom(int width, int height) {
 FT_Face GlyphAtlas::Open(const Fonts::Typeface& typeface) {
     if (FT_Library created = nullptr; !library && FT_Init_FreeType(&created) == 0) {
         library.reset(created, FT_Done_FreeType);
-        const int spread = static_cast<int>(kReach * kPixelsPerEm);
-        FT_Property_Set(created, "bsdf", "spread", &spread);
     }
     const auto [face, isNew] = faces.try_emplace(&typeface);
     if (isNew && FT_New_Face(library.get(), typeface.file, 0, &face->second) == 0) {
