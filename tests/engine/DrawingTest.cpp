@@ -14,15 +14,15 @@ namespace {
 class Drawing : public StageTest {
 protected:
     // Bakes "<atlas>/tile": 128 px square, nine-sliced, red with a 32 px band of `band` along its top.
-    void Bake(const std::string& atlas, std::uint32_t band = kGreen, int scale = 1) const {
+    void Bake(const std::string& atlas, std::uint32_t band = kGreen, int scale = 1) {
         Image page(128 * scale, 128 * scale);
         for (int y = 0; y < page.height; ++y) {
             const std::uint32_t rgb = y < 32 * scale ? band : kRed;
             const std::array<std::uint8_t, 4> pixel{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255};
             for (int x = 0; x < page.width; ++x) std::ranges::copy(pixel, page.At(x, y));
         }
-        Write(fmt::format("art/{}/{}.png", scale, atlas), page.EncodePng());
-        Write(fmt::format("art/{}/{}.json", scale, atlas),
+        WriteAsset(fmt::format("art/{}/{}.png", scale, atlas), page.EncodePng());
+        WriteAsset(fmt::format("art/{}/{}.json", scale, atlas),
               fmt::format(R"({{"pages": [{{"file": "{0}.png", "width": {1}, "height": {1}}}], "pictures": {{"tile":
                   {{"page": 0, "rect": [0, 0, {1}, {1}], "size": [128, 128], "pivot": [0.5, 0], "slice": [8, 48, 8, 8]}}}}}})",
                           atlas, page.width));
@@ -80,8 +80,8 @@ TEST_F(Drawing, ASpotlightDimsAllButItsHoles) {
     light.color = Color::Hex(kBlack, 0.5f);
     light.holes = {{{0, 0}, {300, 300}}, {{200, -200}, {500, 100}}};
     Shoot();
-    for (const Vec2 lit : {Vec2{100, 200}, {250, 50}, {400, -100}}) EXPECT_TRUE(Shows(lit, kRed));
-    for (const Vec2 dim : {Vec2{-900, 500}, {100, -100}, {400, 200}}) EXPECT_TRUE(Shows(dim, 0x800000));
+    for (const Vec2& lit : {Vec2{100, 200}, {250, 50}, {400, -100}}) EXPECT_TRUE(Shows(lit, kRed));
+    for (const Vec2& dim : {Vec2{-900, 500}, {100, -100}, {400, 200}}) EXPECT_TRUE(Shows(dim, 0x800000));
 }
 
 TEST_F(Drawing, ATextIsDrawnInItsTagColourInsideItsOutline) {
@@ -112,14 +112,14 @@ TEST_F(Drawing, BrokenPicturesAreLoggedOnceByNameAndDrawNothing) {
         ExpectOneErrorAbout("download");
     }
 
-    Write("art/1/b.json", R"({"pages": [], "pictures": {"tile": {"page": 0}}})");
+    WriteAsset("art/1/b.json", R"({"pages": [], "pictures": {"tile": {"page": 0}}})");
     EXPECT_FALSE(Pictures::Exists("b/tile"));
     ExpectOneErrorAbout("b.json");
 
     for (int i = 0; i < 2; ++i) Place({0, 0}).Add<Sprite>("a/absent");
     ExpectOneErrorAbout("a/absent");
 
-    Write("art/1/a.png", "no picture");
+    WriteAsset("art/1/a.png", "no picture");
     Place({0, 0}).Add<Sprite>("a/tile");
     for (int i = 0; i < 2; ++i) Shoot();
     ExpectOneErrorAbout("a.png");
@@ -143,7 +143,7 @@ TEST_F(Drawing, ACrowdOfInterleavedSpritesAndTextsTakesFewDrawCalls) {
 }
 
 TEST(Batching, NeverChangesTheOrderOfShapesThatOverlap) {
-    const std::array<Texture, 3> textures{};
+    const std::vector<Texture> textures(3);
     std::minstd_rand random(2);
     std::vector<Rect> areas;
     Painter painter;

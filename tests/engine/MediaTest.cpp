@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Resources.h"
@@ -13,13 +11,11 @@ namespace {
 // The build links the packaged files and the fixtures beside the test program.
 std::filesystem::path Beside(const char* path) { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / path; }
 
-// Runs with a sound device that plays to nowhere.
 class Media : public StageTest {
 protected:
-    Media() : StageTest(true) { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-
-    void Wait(double seconds) {
-        for (; seconds > 0; seconds -= 0.02) engine.Frame(0.02);
+    std::filesystem::path Download(const std::string& bytes) {
+        WriteAsset("advert.mp4", bytes);
+        return folder.Path() / "advert.mp4";
     }
 
     const std::filesystem::path film = Beside("fixtures/red_then_blue.mp4");
@@ -34,17 +30,17 @@ TEST_F(Media, AVideoRunsInRealTimeHoldsWhilePausedAndFinishesOnce) {
     EXPECT_NEAR(player.Length(), 2, 0.2);
 
     engine.SetPaused(true);
-    Wait(3);
+    Advance(3);
     engine.SetPaused(false);
-    Wait(0.8);
+    Advance(0.8);
     Shoot();
     EXPECT_TRUE(Shows({0, 0}, kRed));
     EXPECT_TRUE(Shows({0, 300}, kBlack));
-    Wait(0.4);
+    Advance(0.4);
     Shoot();
     EXPECT_TRUE(Shows({0, 0}, kBlue));
     EXPECT_EQ(finished, 0);
-    Wait(2);
+    Advance(2);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(player.IsPlaying());
 }
@@ -57,21 +53,21 @@ TEST_F(Media, AVideosSoundIsResampledToStereo) {
 
 TEST_F(Media, ABrokenVideoIsRefusedAndOneCutShortFinishesEarly) {
     const std::string whole = Resources::ReadFile(film).value();
-    Write("other.mp4", whole);
+    WriteAsset("other.mp4", whole);
     VideoPlayer& player = Place({0, 0}, {800, 800}).Add<VideoPlayer>();
     for (const std::string& bytes : {std::string(), whole.substr(0, 200), std::string("ffconcat version 1.0\nfile other.mp4\n")}) {
-        EXPECT_FALSE(player.Play(Write("advert.mp4", bytes)));
+        EXPECT_FALSE(player.Play(Download(bytes)));
         ExpectOneErrorAbout("advert.mp4");
     }
 
-    ASSERT_TRUE(player.Play(Write("advert.mp4", whole.substr(0, whole.size() * 2 / 3))));
-    Wait(1.7);
+    ASSERT_TRUE(player.Play(Download(whole.substr(0, whole.size() * 2 / 3))));
+    Advance(1.7);
     EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(Media, EffectsOverlapMusicPausesAndBadSoundsAreLoggedOnce) {
-    Write("audio/tune.ogg", Resources::ReadFile(Beside("assets/audio/sfx/fanfare.ogg")).value());
-    Write("audio/noise.ogg", "no sound");
+    WriteAsset("audio/tune.ogg", Resources::ReadFile(Beside("assets/audio/sfx/fanfare.ogg")).value());
+    WriteAsset("audio/noise.ogg", "no sound");
     ASSERT_TRUE(engine.Module<Mixer>().IsOpen());
 
     EXPECT_NE(Audio::Play("tune"), Audio::Play("tune"));

@@ -1,41 +1,29 @@
-// A bare engine with its own tiny assets, for the tests of what is drawn and heard.
+// An engine with only the assets a test writes, a small screen to shoot, and a sound device that plays to nowhere.
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <fstream>
+#include <cstdlib>
 #include <utility>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Image.h"
-#include "engine/scene/Node.h"
+#include "tests/support/EngineTest.h"
 
 namespace zestora {
 
-class StageTest : public testing::Test {
+class StageTest : public EngineTest {
 protected:
     static constexpr std::uint32_t kBlack = 0x000000, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
 
-    explicit StageTest(bool soundDevice = false)
-        : engine({.assetDirs = {folder}, .bakedDir = folder, .screenSize = {480, 270}, .soundDevice = soundDevice}) {
-        Log::SetErrorListener([this](const std::string& error) { errors.push_back(error); });
-    }
-
-    ~StageTest() override {
-        Log::SetErrorListener({});
-        EXPECT_THAT(errors, testing::IsEmpty());
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path Write(const std::string& path, std::string_view bytes) const {
-        std::filesystem::create_directories((folder / path).parent_path());
-        std::ofstream(folder / path, std::ios::binary) << bytes;
-        return folder / path;
-    }
+    StageTest()
+        : EngineTest([](EngineOptions& options) {
+              setenv("SDL_AUDIODRIVER", "dummy", 1);
+              options.assetDirs = {options.dataDir};
+              options.bakedDir = options.dataDir;
+              options.screenSize = {480, 270};
+              options.soundDevice = true;
+          }) {}
+    ~StageTest() override { EXPECT_THAT(errors, testing::IsEmpty()); }
 
     void ExpectOneErrorAbout(const std::string& name) {
         EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr(name)));
@@ -44,9 +32,8 @@ protected:
     Node& Place(Vec2 at, Vec2 size = {}) { return engine.Root().AddChild("Placed", at).Sized(size); }
 
     void Shoot() {
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(display.SaveShot(folder / "shot.png"));
-        shot = Image::Load(folder / "shot.png").value();
+        ASSERT_TRUE(display.SaveShot(folder.Path() / "shot.png"));
+        shot = Image::Load(folder.Path() / "shot.png").value();
     }
 
     // Whether the last shot has about that colour at a point of the view.
@@ -60,9 +47,6 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("zestora-stage-{}", getpid());
-    std::vector<std::string> errors;
-    Engine engine;
     Display display;
     Image shot;
 };

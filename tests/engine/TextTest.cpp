@@ -67,8 +67,8 @@ TEST_F(Texts, BadUtf8IsLoggedAndTheRestIsShown) {
 }
 
 TEST_F(Texts, FollowTheLanguageAtOnceAndFallBackToEnglish) {
-    Write("texts/English/menu.json", R"({"gift": "{0} gave you {1}", "play": "Play"})");
-    Write("texts/German/menu.json", R"({"gift": "{1} als Geschenk von {0}"})");
+    WriteAsset("texts/English/menu.json", R"({"gift": "{0} gave you {1}", "play": "Play"})");
+    WriteAsset("texts/German/menu.json", R"({"gift": "{1} als Geschenk von {0}"})");
     const Text& gift = Place({0, 0}).Add<Text>(Tr("gift", "{1}", 5));
     EXPECT_EQ(gift.Shown(), "{1} gave you 5");
     const float englishWidth = gift.Measure().x;

@@ -12,17 +12,18 @@
 namespace zestora {
 namespace {
 
-EngineOptions OptionsIn(const std::filesystem::path& folder) {
+EngineOptions OptionsIn(const std::filesystem::path& folder, void (*adjust)(EngineOptions&)) {
     EngineOptions options = App::DefaultOptions().engine;
     options.assetDirs.insert(options.assetDirs.begin(), folder);
     options.dataDir = folder;
     options.virtualNow = DriverOptions().now;
+    if (adjust) adjust(options);
     return options;
 }
 
 }  // namespace
 
-EngineTest::EngineTest() : engine(OptionsIn(folder.Path())), root(Scenes::Persistent()) {
+EngineTest::EngineTest(Adjust adjust) : engine(OptionsIn(folder.Path(), adjust)), root(Scenes::Persistent()) {
     Log::SetErrorListener([this](const std::string& error) { errors.push_back(error); });
 }
 

@@ -12,7 +12,9 @@ namespace zestora {
 
 class EngineTest : public testing::Test {
 protected:
-    EngineTest();
+    using Adjust = void (*)(EngineOptions&);
+
+    explicit EngineTest(Adjust adjust = nullptr);
     ~EngineTest() override;
 
     void Frames(int count = 1);
