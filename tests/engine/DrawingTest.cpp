@@ -18,14 +18,15 @@ protected:
         Image page(128 * scale, 128 * scale);
         for (int y = 0; y < page.height; ++y) {
             const std::uint32_t rgb = y < 32 * scale ? band : kRed;
-            const std::array<std::uint8_t, 4> pixel{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255};
+            const std::array<std::uint8_t, 4> pixel{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb),
+                                                    255};
             for (int x = 0; x < page.width; ++x) std::ranges::copy(pixel, page.At(x, y));
         }
         WriteAsset(fmt::format("art/{}/{}.png", scale, atlas), page.EncodePng());
         WriteAsset(fmt::format("art/{}/{}.json", scale, atlas),
-              fmt::format(R"({{"pages": [{{"file": "{0}.png", "width": {1}, "height": {1}}}], "pictures": {{"tile":
+                   fmt::format(R"({{"pages": [{{"file": "{0}.png", "width": {1}, "height": {1}}}], "pictures": {{"tile":
                   {{"page": 0, "rect": [0, 0, {1}, {1}], "size": [128, 128], "pivot": [0.5, 0], "slice": [8, 48, 8, 8]}}}}}})",
-                          atlas, page.width));
+                               atlas, page.width));
     }
 };
 
@@ -85,7 +86,8 @@ TEST_F(Drawing, ASpotlightDimsAllButItsHoles) {
 }
 
 TEST_F(Drawing, ATextIsDrawnInItsTagColourInsideItsOutline) {
-    Place({0, 0}).Add<Text>("<color=#00ff00>I</color>", TextStyle{.size = 600, .outline = Color::Hex(kBlue), .outlineWidth = 60});
+    Place({0, 0}).Add<Text>("<color=#00ff00>I</color>",
+                            TextStyle{.size = 600, .outline = Color::Hex(kBlue), .outlineWidth = 60});
     Shoot();
     EXPECT_TRUE(Shows({0, 0}, kGreen));
     EXPECT_TRUE(Shows({70, 0}, kBlue));
@@ -107,7 +109,7 @@ TEST_F(Drawing, BrokenPicturesAreLoggedOnceByNameAndDrawNothing) {
     Bake("a");
     const std::string png = Image(8, 8).EncodePng();
     EXPECT_TRUE(Pictures::Decode(png, "whole"));
-    for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, 40)}) {
+    for (const std::string& bytes : {std::string(), std::string("\xFF\xD8\xFF cut short"), png.substr(0, 40)}) {
         EXPECT_FALSE(Pictures::Decode(bytes, "download"));
         ExpectOneErrorAbout("download");
     }

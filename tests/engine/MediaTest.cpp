@@ -9,7 +9,9 @@ namespace zestora {
 namespace {
 
 // The build links the packaged files and the fixtures beside the test program.
-std::filesystem::path Beside(const char* path) { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / path; }
+std::filesystem::path Beside(const char* path) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / path;
+}
 
 class Media : public StageTest {
 protected:
@@ -55,7 +57,8 @@ TEST_F(Media, ABrokenVideoIsRefusedAndOneCutShortFinishesEarly) {
     const std::string whole = Resources::ReadFile(film).value();
     WriteAsset("other.mp4", whole);
     VideoPlayer& player = Place({0, 0}, {800, 800}).Add<VideoPlayer>();
-    for (const std::string& bytes : {std::string(), whole.substr(0, 200), std::string("ffconcat version 1.0\nfile other.mp4\n")}) {
+    for (const std::string& bytes :
+         {std::string(), whole.substr(0, 200), std::string("ffconcat version 1.0\nfile other.mp4\n")}) {
         EXPECT_FALSE(player.Play(Download(bytes)));
         ExpectOneErrorAbout("advert.mp4");
     }

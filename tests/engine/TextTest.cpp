@@ -58,7 +58,8 @@ TEST_F(Texts, FallsBackToTheSecondFontAndReportsWhatNeitherHas) {
 }
 
 TEST_F(Texts, BadUtf8IsLoggedAndTheRestIsShown) {
-    for (const auto& [bytes, shown] : {std::pair{"a\xFFz", "a?z"}, {"a\xE2\x82", "a??"}, {"\xC0\xAF", "??"}, {"\xED\xA0\x80", "???"}}) {
+    for (const auto& [bytes, shown] :
+         {std::pair{"a\xFFz", "a?z"}, {"a\xE2\x82", "a??"}, {"\xC0\xAF", "??"}, {"\xED\xA0\x80", "???"}}) {
         const Text& text = engine.Root().Make<Text>("PlayerName", bytes);
         EXPECT_EQ(text.Shown(), shown);
         display.Prepare();

@@ -4,6 +4,8 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <mutex>
+
 namespace zestora::Log {
 namespace {
 
@@ -23,6 +25,7 @@ spdlog::logger& Logger() {
 }
 
 std::function<void(const std::string&)> errorListener;
+std::mutex listenerMutex;  // atlas pages are read on several threads
 
 }  // namespace
 
@@ -30,7 +33,9 @@ void Write(Level level, const std::string& message) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
                                                      spdlog::level::err};
     Logger().log(kLevels[static_cast<int>(level)], spdlog::string_view_t(message));
-    if (level == Level::Error && errorListener) errorListener(message);
+    if (level != Level::Error) return;
+    const std::lock_guard lock(listenerMutex);
+    if (errorListener) errorListener(message);
 }
 
 void AddFile(const std::filesystem::path& file) {

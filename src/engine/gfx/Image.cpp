@@ -1,9 +1,11 @@
 #include "engine/gfx/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -11,27 +13,35 @@
 namespace zestora {
 namespace {
 
+constexpr unsigned kLongestSide = 8192;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-// Downloaded bytes come through here, so they only ever reach the two decoders that the game needs.
-Surface ReadSurface(std::string_view bytes) {
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (stream && IMG_isPNG(stream.get())) return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
-    if (stream && IMG_isJPG(stream.get())) return {IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
-    SDL_SetError("not a whole PNG or JPEG file");
-    return {nullptr, SDL_FreeSurface};
+// Straight into the image's own pixels: an atlas page is too large to hold twice.
+Image ReadPng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
+    if (png.width > kLongestSide || png.height > kLongestSide) {
+        png_image_free(&png);
+        throw std::runtime_error("it is too large");
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) throw std::runtime_error(png.message);
+    return image;
 }
 
-Surface Borrow(const Image& image) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
-                                               Image::kChannels * 8, image.width * Image::kChannels, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
-}
-
-size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
+Image ReadJpeg(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface read(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"), SDL_FreeSurface);
+    if (!read) throw std::runtime_error(SDL_GetError());
+    Image image(read->w, read->h);
+    const Surface target(
+        SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, Image::kChannels * 8,
+                                           image.width * Image::kChannels, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (SDL_BlitSurface(read.get(), nullptr, target.get(), nullptr) != 0) throw std::runtime_error(SDL_GetError());
+    return image;
 }
 
 }  // namespace
@@ -40,15 +50,12 @@ Image::Image(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * kChannels) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes, std::string_view name) {
-    const Surface surface = ReadSurface(bytes);
-    if (!surface) {
-        Log::Error("Picture {} cannot be read: {}", name, SDL_GetError());
+    try {
+        return bytes.starts_with("\xFF\xD8\xFF") ? ReadJpeg(bytes) : ReadPng(bytes);
+    } catch (const std::runtime_error& error) {
+        Log::Error("Picture {} cannot be read: {}", name, error.what());
         return std::nullopt;
     }
-    Image image(surface->w, surface->h);
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(surface.get(), nullptr, Borrow(image).get(), nullptr);
-    return image;
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& file) {
@@ -56,12 +63,13 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 }
 
 std::string Image::EncodePng() const {
-    const Surface surface = Borrow(*this);
-    std::string bytes;
-    SDL_RWops stream{};
-    stream.write = AppendToString;
-    stream.hidden.unknown.data1 = &bytes;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, 0);
+    bytes.resize(png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr) ? size : 0);
     return bytes;
 }
 

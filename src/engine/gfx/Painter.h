@@ -59,8 +59,8 @@ public:
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
 private:
-    static constexpr int kColumns = 96;
-    static constexpr int kRows = 54;
+    static constexpr int kColumns = 128;
+    static constexpr int kRows = 72;
 
     Batch& BatchFor(const Material& material, const Rect& bounds);
     void AddClipped(Batch& batch, std::span<const Vertex> quad) const;

@@ -39,7 +39,9 @@ struct Flattener {
         }
         return 0;
     }
-    int Conic(Vec2 control, Vec2 end) { return Curve((pen + control * 2.0f) / 3.0f, (end + control * 2.0f) / 3.0f, end); }
+    int Conic(Vec2 control, Vec2 end) {
+        return Curve((pen + control * 2.0f) / 3.0f, (end + control * 2.0f) / 3.0f, end);
+    }
     int Line(Vec2 end) { return Conic((pen + end) / 2.0f, end); }
 };
 
@@ -55,8 +57,10 @@ std::vector<Segment> Flatten(FT_Outline& outline) {
         .line_to = [](Point to, void* self) { return static_cast<Flattener*>(self)->Line(kPixels(to)); },
         .conic_to = [](Point control, Point to,
                        void* self) { return static_cast<Flattener*>(self)->Conic(kPixels(control), kPixels(to)); },
-        .cubic_to = [](Point a, Point b, Point to,
-                       void* self) { return static_cast<Flattener*>(self)->Curve(kPixels(a), kPixels(b), kPixels(to)); },
+        .cubic_to =
+            [](Point a, Point b, Point to, void* self) {
+                return static_cast<Flattener*>(self)->Curve(kPixels(a), kPixels(b), kPixels(to));
+            },
     };
     Flattener flattener;
     FT_Outline_Decompose(&outline, &steps, &flattener);

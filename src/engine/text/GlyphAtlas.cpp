@@ -40,7 +40,8 @@ GlyphAtlas::Entry GlyphAtlas::Render(const Fonts::Glyph& glyph) {
     MakeRoom(field.width, field.height);
     Texture& page = *pages.back();
     for (int y = 0; y < field.height; ++y) {
-        std::copy_n(&field.distances[y * field.width], field.width, &page.image.pixels[(cursorY + y) * kPageSize + cursorX]);
+        std::copy_n(&field.distances[y * field.width], field.width,
+                    &page.image.pixels[(cursorY + y) * kPageSize + cursorX]);
     }
     ++page.revision;
 

@@ -25,6 +25,7 @@ namespace zestora {
     X(DrawElements)             \
     X(Enable)                   \
     X(EnableVertexAttribArray)  \
+    X(Finish)                   \
     X(GenBuffers)               \
     X(GenTextures)              \
     X(GenerateMipmap)           \

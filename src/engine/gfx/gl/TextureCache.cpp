@@ -11,7 +11,8 @@ namespace {
 constexpr int kSmallestMipLevel = 3;
 // One level is sampled, for speed; the bias picks the larger of the two nearest, for sharpness.
 constexpr float kMipBias = -0.45f;
-constexpr std::size_t kBudgetBytes = 72 << 20;
+constexpr std::size_t kBudgetBytes = 64 << 20;
+constexpr int kLargeBlockBytes = 1 << 20;
 constexpr std::uint64_t kLongIdleFrames = 600;
 
 Image Premultiplied(Image image) {
@@ -23,6 +24,11 @@ Image Premultiplied(Image image) {
 Image ReadPage(const Texture* page) { return Premultiplied(Image::Load(page->file).value_or(Image(1, 1))); }
 
 }  // namespace
+
+TextureCache::TextureCache(const Gl& gl) : gl(gl) {
+    // Otherwise the allocator gets used to page-sized blocks and stops giving them back to the system.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 void TextureCache::BeginFrame(const std::vector<const Texture*>& needed, int artScale) {
     ++frame;
@@ -58,11 +64,13 @@ const TextureCache::Entry& TextureCache::Bind(const Texture& texture) const {
 
 void TextureCache::LoadPages(const std::vector<const Texture*>& pages) {
     // Several new pages at once mean a new scene, and the old scene's pages are not coming back soon.
-    Evict(pages.size() > 1 ? budget / 2 : budget, 1);
+    Evict(pages.size() > 1 ? 0 : budget, 1);
+    // The driver holds on to deleted textures until it has finished a later frame.
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.Finish();
     std::vector<std::future<Image>> images;
     for (const Texture* page : pages) images.push_back(std::async(std::launch::async, ReadPage, page));
     for (std::size_t i = 0; i < pages.size(); ++i) Upload(*pages[i], images[i].get());
-    malloc_trim(0);
 }
 
 void TextureCache::Upload(const Texture& texture, const Image& premultiplied) {

@@ -24,7 +24,7 @@ public:
         std::uint64_t lastDrawn = 0;
     };
 
-    explicit TextureCache(const Gl& gl) : gl(gl) {}
+    explicit TextureCache(const Gl& gl);
 
     // Brings in every texture of the coming frame, making room for them first.
     void BeginFrame(const std::vector<const Texture*>& needed, int artScale);
