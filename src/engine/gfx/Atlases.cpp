@@ -10,10 +10,16 @@
 namespace zestora {
 namespace {
 
-constexpr float kDoubleScaleDensity = 1.25f;
+// A small window gets a bake of its own, which nearly halves the memory and the loading time of its scenes.
+float ScaleFor(float density) {
+    constexpr float kSmall = 0.75f;
+    constexpr float kDoubleAbove = 1.25f;
+    if (density <= kSmall) return kSmall;
+    return density > kDoubleAbove ? 2 : 1;
+}
 
-std::filesystem::path ArtFolder(int scale) {
-    return Engine::Current().Options().bakedDir / "art" / std::to_string(scale);
+std::filesystem::path ArtFolder(float scale) {
+    return Engine::Current().Options().bakedDir / "art" / fmt::format("{:g}", scale);
 }
 
 Vec2 Pair(const Json& numbers, std::size_t x = 0, std::size_t y = 1) {
@@ -51,10 +57,11 @@ void Atlases::ReportMissing(std::string_view name) {
 }
 
 void Atlases::ChooseScale(float density) {
-    const int wanted = density > kDoubleScaleDensity ? 2 : 1;
-    if (std::exchange(wantedScale, wanted) == wanted || wanted == scale) return;
-    if (std::error_code error; !std::filesystem::exists(ArtFolder(wanted), error)) return;
-    scale = wanted;
+    const float wanted = ScaleFor(density);
+    if (std::exchange(wantedScale, wanted) == wanted) return;
+    std::error_code error;
+    const float baked = std::filesystem::exists(ArtFolder(wanted), error) ? wanted : 1;
+    if (std::exchange(scale, baked) == baked) return;
     for (const std::string& atlas : atlases) Read(atlas);
 }
 

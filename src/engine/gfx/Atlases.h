@@ -19,13 +19,13 @@ public:
 
     // Switches every picture to the bake that suits that many screen pixels per design pixel.
     void ChooseScale(float density);
-    int Scale() const { return scale; }
+    float Scale() const { return scale; }
 
 private:
     void Read(const std::string& atlas);
 
-    int scale = 1;
-    int wantedScale = 1;
+    float scale = 1;
+    float wantedScale = 1;
     std::set<std::string, std::less<>> atlases;
     std::map<std::string, Picture, std::less<>> pictures;
     std::set<std::string, std::less<>> reported;

@@ -92,7 +92,7 @@ Renderer::Program Renderer::Link(const char* colorExpression) const {
     return {program, gl.GetUniformLocation(program, "viewScale")};
 }
 
-void Renderer::Draw(const Painter& painter, glm::ivec2 screenSize, int artScale) {
+void Renderer::Draw(const Painter& painter, glm::ivec2 screenSize, float artScale) {
     std::vector<const Texture*> needed;
     for (const Painter::Batch& batch : painter.Batches()) {
         if (batch.material.texture) needed.push_back(batch.material.texture);

@@ -16,7 +16,7 @@ public:
     // Throws std::runtime_error when the driver cannot run the shaders.
     Renderer();
 
-    void Draw(const Painter& painter, glm::ivec2 screenSize, int artScale);
+    void Draw(const Painter& painter, glm::ivec2 screenSize, float artScale);
     Image ReadPixels(glm::ivec2 screenSize) const;
 
 private:

@@ -11,7 +11,7 @@ namespace {
 constexpr int kSmallestMipLevel = 3;
 // One level is sampled, for speed; the bias picks the larger of the two nearest, for sharpness.
 constexpr float kMipBias = -0.45f;
-constexpr std::size_t kBudgetBytes = 64 << 20;
+constexpr std::size_t kBudgetBytes = 80 << 20;
 constexpr int kLargeBlockBytes = 1 << 20;
 constexpr std::uint64_t kLongIdleFrames = 600;
 
@@ -30,9 +30,9 @@ TextureCache::TextureCache(const Gl& gl) : gl(gl) {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
-void TextureCache::BeginFrame(const std::vector<const Texture*>& needed, int artScale) {
+void TextureCache::BeginFrame(const std::vector<const Texture*>& needed, float artScale) {
     ++frame;
-    budget = kBudgetBytes * artScale * artScale;
+    budget = static_cast<std::size_t>(kBudgetBytes * artScale * artScale);
     std::erase_if(entries, [this](const auto& entry) {
         if (!entry.second.texture.expired()) return false;
         gl.DeleteTextures(1, &entry.second.name);

@@ -27,7 +27,7 @@ public:
     explicit TextureCache(const Gl& gl);
 
     // Brings in every texture of the coming frame, making room for them first.
-    void BeginFrame(const std::vector<const Texture*>& needed, int artScale);
+    void BeginFrame(const std::vector<const Texture*>& needed, float artScale);
     const Entry& Bind(const Texture& texture) const;
 
 private:
