@@ -1,0 +1,42 @@
+// The surprise box that pays for a finished range of levels, or announces a new restaurant.
+#pragma once
+
+#include "foundation/kit/Panel.h"
+#include "foundation/kit/Reward.h"
+
+namespace zestora {
+
+class Rig;
+
+// What a range of that restaurant pays.
+Reward ChallengeReward(int chapter);
+
+class ChallengeBoxPanelController : public Panel {
+public:
+    // The active scene's box, made on first use.
+    static ChallengeBoxPanelController& InScene();
+
+    // A new restaurant pays a fixed reward in place of `goods`.
+    void Init(bool isNewRestaurant, Reward goods);
+    void OnClickOpen();
+    // The back key opens the box, so that the reward cannot be dismissed.
+    void OnHide() override { OnClickOpen(); }
+    // When the reward pop-up has closed.
+    void InitChallengePack();
+
+private:
+    void Build() override;
+    Task OpenBox();
+    void PlayBoxClip();
+    void HandOut();
+
+    Rig* boxSkeletonGraphic = nullptr;
+    Text* heading = nullptr;
+    Text* description = nullptr;
+    Node* prompt = nullptr;
+    Reward reward;
+    bool isUnlockResReward = false;
+    bool isClick = false;
+};
+
+}  // namespace zestora
