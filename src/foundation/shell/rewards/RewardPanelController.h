@@ -35,15 +35,13 @@ private:
     };
 
     void Build() override;
-    void OnDisable() override;
-    void OnApplicationQuit() override { PayUnclaimed(); }
     void ShowNext();
     void LayOut(bool offersVideo);
     void Claim(int multiple);
-    void PayUnclaimed();
+    void AfterClosing(bool showsUnlockPack);
 
     std::deque<Offer> offers;  // the first is the one on show
-    int claims = 0;
+    int claims = 0;            // tells a late video which reward it was for
     bool awaitsVideo = false;
 };
 

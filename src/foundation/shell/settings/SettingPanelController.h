@@ -26,6 +26,7 @@ private:
     void BuildSwitches(Node& body);
     void BuildButtons(Node& body);
     void ShowAccount(bool signedIn);
+    Task StayHiddenWhileCovered();
 
     SliderController* musicSlider = nullptr;
     SliderController* sfxSlider = nullptr;
@@ -35,7 +36,6 @@ private:
     KitButton* storeButton = nullptr;
     KitButton* giftCodeButton = nullptr;
     Node* testGroup = nullptr;
-    Text* playerClass = nullptr;
 };
 
 }  // namespace zestora

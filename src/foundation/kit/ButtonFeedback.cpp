@@ -1,0 +1,34 @@
+#include "foundation/kit/ButtonFeedback.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "foundation/shell/AudioController.h"
+
+namespace zestora {
+
+namespace {
+
+constexpr float kPressedScale = 0.85f;
+constexpr float kShrinkSeconds = 0.03f;
+constexpr float kGrowSeconds = 0.06f;
+// Each step of the bounce may end a frame late.
+constexpr double kSettleSeconds = 0.25;
+
+}  // namespace
+
+void ButtonClickAudio::Awake() {
+    if (auto* button = GetNode().Get<Button>()) button->onClicked.Connect(*this, [this] { PlaySfx(btnClickAudio); });
+}
+
+void ButtonScaler::OnClick() {
+    Node& node = GetNode();
+    if (Time::RealNow() >= restsAt) originScale = node.scale;
+    restsAt = Time::RealNow() + kSettleSeconds;
+    Animate(node, "BtnScale")
+        .Real()
+        .ScaleTo(node.scale * kPressedScale, kShrinkSeconds, Ease::QuintOut)
+        .ScaleTo(originScale, kGrowSeconds, Ease::QuintIn);
+}
+
+}  // namespace zestora

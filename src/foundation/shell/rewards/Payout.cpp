@@ -1,0 +1,37 @@
+#include "foundation/shell/rewards/Payout.h"
+
+#include "engine/scene/Find.h"
+#include "foundation/kit/Effects.h"
+#include "foundation/ports/MenuHud.h"
+
+namespace zestora {
+
+namespace {
+
+constexpr int kMostFlyingItems = 5;
+
+}  // namespace
+
+void PayWithFlights(const std::vector<RewardEntry>& entries, Vec3 from) {
+    MenuHud* hud = Find<MenuHud>();
+    int items = 0;
+    for (const RewardEntry& entry : entries) {
+        if (!hud) {
+            entry.Pay();
+            continue;
+        }
+        switch (entry.itemId) {
+            case kGoldId: hud->IncreaseCoin(from, entry.itemQuantity); break;
+            case kRubyId: hud->IncreaseGem(from, entry.itemQuantity); break;
+            case kUnlimitedEnergyId: hud->StopEnergyTimers(); break;
+            case kAvatarFrameId: Kit::FlyAlongCurve(ItemPicture(entry.itemId), from, hud->AvatarPosition()); break;
+            default:
+                if (++items <= kMostFlyingItems)
+                    Kit::FlyAlongCurve(ItemPicture(entry.itemId), from, hud->ShopIconPosition());
+        }
+        entry.Pay();
+        if (entry.itemId == kUnlimitedEnergyId) hud->PlayUnlimitedEnergyEffect();
+    }
+}
+
+}  // namespace zestora

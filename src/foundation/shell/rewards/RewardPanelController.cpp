@@ -1,0 +1,77 @@
+#include "foundation/shell/rewards/RewardPanelController.h"
+
+#include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
+#include "foundation/kit/Effects.h"
+#include "foundation/online/FirebaseServiceController.h"
+#include "foundation/ports/StorePorts.h"
+#include "foundation/shell/rewards/Payout.h"
+
+namespace zestora {
+
+namespace {
+
+constexpr double kAfterVideoSeconds = 0.1;
+
+}  // namespace
+
+RewardPanelController& RewardPanelController::InScene() {
+    auto* panel = Find<RewardPanelController>();
+    return panel ? *panel : KeepPanel<RewardPanelController>(Scenes::ActiveRoot());
+}
+
+void RewardPanelController::Init(Reward reward, RewardOptions options) {
+    offers.push_back({reward.Entries(), std::move(options)});
+    ShowNext();
+}
+
+void RewardPanelController::ShowNext() {
+    if (IsShown() || offers.empty()) return;
+    const RewardOptions& options = offers.front().options;
+    auto* videos = Find<RewardedVideos>();
+    const bool offersVideo = options.canDouble && videos && videos->IsRewardVideoAdsReady();
+    awaitsVideo = false;
+    LayOut(offersVideo);
+    Open();
+    Kit::Confetti();
+    if (offersVideo) FirebaseServiceController::Instance().TrackingAdsShow(options.adsName);
+}
+
+void RewardPanelController::OnClickClaim() { Claim(1); }
+
+void RewardPanelController::OnClickWatchAds() {
+    auto* videos = Find<RewardedVideos>();
+    if (!IsOpen() || awaitsVideo || !videos || !videos->IsRewardVideoAdsReady()) return;
+    awaitsVideo = true;
+    const Callback claimTwice = [this, videos, placement = offers.front().options.adsName, claim = claims] {
+        videos->OnWatchAdsCompleted(placement);
+        if (claim == claims) Claim(2);
+    };
+    videos->ShowVideoReward(Guard([this, claimTwice] { After(kAfterVideoSeconds, claimTwice); }),
+                            Guard([this] { awaitsVideo = false; }));
+}
+
+void RewardPanelController::Claim(int multiple) {
+    if (!IsOpen()) return;
+    Offer offer = std::move(offers.front());
+    offers.pop_front();
+    ++claims;
+    Close([this, showsPack = offer.options.isShowUnlockResPack] { AfterClosing(showsPack); });
+
+    for (RewardEntry& entry : offer.entries) {
+        if (entry.itemId == kRubyId)
+            FirebaseServiceController::Instance().TrackingEarnRuby("x2Ruby", entry.itemQuantity);
+        entry.itemQuantity *= multiple;
+    }
+    Kit::Burst({}, 2);
+    PayWithFlights(offer.entries);
+    DataController::Instance().SaveData(true);
+    if (offer.options.onClose) offer.options.onClose();
+}
+
+void RewardPanelController::AfterClosing(bool showsUnlockPack) {
+    if (auto* pack = Find<UnlockRestaurantOffer>(); pack && showsUnlockPack) pack->InitUnlockResPack();
+    ShowNext();
+}
+
+}  // namespace zestora

@@ -1,0 +1,95 @@
+#include "foundation/shell/settings/SettingPanelController.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
+#include "foundation/kit/Inputs.h"
+#include "foundation/online/LoginType.h"
+#include "foundation/ports/ShellPorts.h"
+#include "foundation/shell/AudioController.h"
+#include "foundation/shell/Links.h"
+#include "foundation/shell/SceneController.h"
+#include "foundation/shell/UIController.h"
+#include "foundation/shell/prompts/RateUsController.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+
+namespace zestora {
+
+namespace {
+
+constexpr int kGiftCodeLevel = 15;
+constexpr double kRateUsDelay = 1.5;
+
+// Tells the player when there is no network.
+PlayerAccount* ReachableAccount() {
+    if (Device::Instance().IsReachable()) return Find<PlayerAccount>();
+    UIController::Instance().SpawnInternetWarning();
+    return nullptr;
+}
+
+}  // namespace
+
+void SettingPanelController::OnShow() {
+    DataController& data = DataController::Instance();
+    const AudioController& audio = AudioController::Instance();
+    musicSlider->SetSlideValue(audio.Music());
+    sfxSlider->SetSlideValue(audio.SFX());
+    vibrateSlider->SetSlideValue(audio.Vibration());
+    giftCodeButton->SetVisible(data.GetLevelState(1, kGiftCodeLevel) > 0);
+    storeButton->SetDot(data.CheckVersion());
+    testGroup->SetActive(data.IsTester());
+    ShowAccount(StoredLoginType() == LoginType::Facebook);
+    Open();
+}
+
+void SettingPanelController::ShowAccount(bool signedIn) {
+    signInButton->SetVisible(!signedIn);
+    signOutButton->SetVisible(signedIn);
+}
+
+void SettingPanelController::OnLoginClick() {
+    if (PlayerAccount* account = ReachableAccount()) {
+        Preferences::Instance().SetInt("account_status_changed", -1);
+        account->LoginWithFaceBook();
+    }
+}
+
+void SettingPanelController::OnClickSaveProcess() {
+    if (PlayerAccount* account = ReachableAccount()) account->OpenSignInPrompt();
+}
+
+void SettingPanelController::OnClickLogOut() {
+    if (auto* account = Find<PlayerAccount>()) account->LogOutFacebook();
+    ShowAccount(false);
+    SceneController::Instance().LoadScene(kMainMenuScene, false);
+}
+
+void SettingPanelController::OnClickRateUs() { RateUsController::Spawn(true); }
+
+void SettingPanelController::RateUs() {
+    After(kRateUsDelay, [this] { OnClickRateUs(); });
+}
+
+void SettingPanelController::OnClickContactUs() {
+    OpenFeedbackMail();
+    Log::Debug("{} {}", Device::Instance().Model(), Device::Instance().UniqueId());
+}
+
+void SettingPanelController::OnClickGiftCodeBtn() {
+    if (auto* giftCodes = Find<GiftCodeEntry>()) {
+        giftCodes->OpenGiftCodePanel();
+        Run(StayHiddenWhileCovered());
+    }
+}
+
+Task SettingPanelController::StayHiddenWhileCovered() {
+    SetVisible(false);
+    UIController& ui = UIController::Instance();
+    do {
+        co_await NextFrame();
+    } while (IsOpen() && ui.GetCurrentUi() && ui.GetCurrentUi() != this);
+    if (IsOpen()) SetVisible(true);
+}
+
+}  // namespace zestora
