@@ -11,11 +11,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "platform/Device.h"
+#include "platform/http/HttpClient.h"
 
 namespace zestora {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr std::chrono::milliseconds kPatiencePerFrame{8};
 
 int FramesIn(double seconds) { return static_cast<int>(std::ceil(seconds / Driver::kFrameSeconds)); }
 
@@ -71,7 +73,11 @@ void Driver::Restart(double secondsClosed) {
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count; ++i) app->GetEngine().Frame(kFrameSeconds);
+    for (int i = 0; i < count; ++i) {
+        // A real server needs real time.
+        HttpClient::Instance().WaitForNetwork(kPatiencePerFrame);
+        app->GetEngine().Frame(kFrameSeconds);
+    }
 }
 
 void Driver::Wait(double seconds) { Frames(FramesIn(seconds)); }

@@ -1,7 +1,13 @@
 #include "app/wiring/Wiring.h"
+#include "engine/scene/Node.h"
+#include "platform/ServerRemoteConfig.h"
+#include "platform/http/HttpClient.h"
 
 namespace zestora {
 
-void WireOnline(Node& /*managers*/, const AppOptions& /*options*/) {}
+void WireOnline(Node& managers, const AppOptions& /*options*/) {
+    managers.Add<HttpClient>();
+    managers.Add<ServerRemoteConfig>();
+}
 
 }  // namespace zestora
