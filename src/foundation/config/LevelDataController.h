@@ -16,9 +16,17 @@ namespace zestora {
 class LevelDataController : public Component, public Singleton<LevelDataController> {
 public:
     std::optional<LevelData> currentLevel;
-    std::optional<LevelData> lastestPassedLevel;  // won, and not yet paid by the main menu
+    std::optional<LevelData> lastestPassedLevel;  // the level won last; see RecordWin
     int collectedGold = 0;                        // in that level
+    bool isWinPaid = false;                       // the main menu has counted and paid it
     std::vector<ItemType> items;                  // the active boosters
+
+    // Leaves a win for the main menu to count and pay.
+    void RecordWin(const LevelData& level, int gold) {
+        lastestPassedLevel = level;
+        collectedGold = gold;
+        isWinPaid = false;
+    }
 
     // With `fetchFB`, remote values named "level_<chapter>_<id>" replace packaged levels; they never add one.
     void FetchLevelData(bool fetchFB);

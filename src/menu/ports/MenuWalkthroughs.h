@@ -2,6 +2,9 @@
 // that it points at and calls their handlers.
 #pragma once
 
+#include "engine/core/Signal.h"
+#include "engine/text/Language.h"
+
 namespace zestora {
 
 class Node;
@@ -18,6 +21,10 @@ public:
     virtual void ShowKeyBox(Node& box) = 0;
     // The back key has been switched off for it.
     virtual void ShowSecondJob() = 0;
+    virtual void ShowPiggyBankWalkthrough() = 0;
+    // Dims all but `control`. A tap on it removes the overlay and runs `onTap` in place of the control's own action.
+    // The menu sees to the back key.
+    virtual void PointAt(Node& control, Phrase advice, Callback onTap) = 0;
 };
 
 }  // namespace zestora

@@ -1,0 +1,125 @@
+#include "menu/hub/MainMenuController.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/ports/ShellPorts.h"
+#include "foundation/shell/AudioController.h"
+#include "foundation/shell/SceneController.h"
+#include "foundation/shell/UIController.h"
+#include "liveops/goldpass/GoldPassGate.h"
+#include "menu/detail/DetailPanelController.h"
+#include "menu/energy/EnergyController.h"
+#include "menu/hub/EventWindow.h"
+#include "menu/hub/PopUpSequence.h"
+#include "menu/hud/TopBar.h"
+#include "menu/street/RestaurantButton.h"
+#include "menu/street/RestaurantCollection.h"
+#include "menu/zones/Zones.h"
+#include "platform/Preferences.h"
+
+namespace zestora {
+namespace {
+
+constexpr int kLastGuidedLevel = 15;  // of the first restaurant: until it is won, walkthroughs may open at the start
+constexpr float kGuidedBlockSeconds = 2;
+constexpr double kBeforeRewards = 0.85;
+constexpr double kBeforePopUp = 1.5;
+constexpr float kFlyInReach = 7;  // world units from the middle, for a card that is scrolled out of view
+constexpr const char* kReloadGoldPassKey = "check_reload_goldpass";
+
+void ReloadGoldPassIfAsked() {
+    auto& preferences = Preferences::Instance();
+    if (preferences.GetInt(kReloadGoldPassKey) <= 0) return;
+    if (auto* goldPass = Find<GoldPassStartUp>()) goldPass->LoadDataGoldPass();
+    preferences.SetInt(kReloadGoldPassKey, 0);
+}
+
+}  // namespace
+
+void MainMenuController::Awake() {
+    UIController::Instance().ClearStack();
+    Time::SetScale(1);
+    Node& root = GetNode().FillView();
+    popUps = &root.Add<PopUpSequence>(*this);
+    win = LevelWin::Collect();
+    EventWindow::RecordFirstRun();
+    ReloadGoldPassIfAsked();
+    GoldPassGate::GoldPass();
+
+    activeRestaurantCollection = &root.Make<RestaurantCollection>("Street", Zones::Current());
+    Node& hud = root.AddChild("Hud").FillView().OnLayer(Layer::Hud);
+    slots.emplace(MenuSlots::Build(hud));
+    topBar = &hud.Make<TopBar>("TopBar");
+    energy = &hud.Make<EnergyController>("Energy");
+    detailPanel = &KeepPanel<DetailPanelController>(*root.Parent());
+    if (win) topBar->HoldBack({win->gold, win->rubies, win->experience});
+}
+
+void MainMenuController::Start() {
+    if (DataController::Instance().GetLevelState(1, kLastGuidedLevel) == 0) DelayBlockLayer(kGuidedBlockSeconds);
+    AudioController::Instance().PlayMusic("music/menu");
+    Run(CollectLevelRewards());
+}
+
+Task MainMenuController::CollectLevelRewards() {
+    co_await Wait(kBeforeRewards);
+    if (!win) {
+        popUps->OnPlainStart();
+        co_return;
+    }
+    Preferences::Instance().DeleteKey(PopUpSequence::kAccountChangedKey);
+    if (IsEventChapter(win->chapter)) {
+        isRewarding = false;
+        co_return;
+    }
+    FlyRewards(*win);
+    co_await Wait(kBeforePopUp);
+    popUps->AfterLevel(*win);
+}
+
+void MainMenuController::FlyRewards(const LevelWin& paid) {
+    PlaySfx("sfx/reward");
+    topBar->HoldBack({});
+    const RestaurantButton* card = Street().GetRestaurantById(paid.chapter);
+    if (!card || paid.gold == 0) return;
+    Vec3 from = card->Control().WorldPosition();
+    from.x = std::clamp(from.x, -kFlyInReach, kFlyInReach);
+    IncreaseCoin(from, paid.gold);
+    IncreaseGem(from, paid.rubies);
+    IncreaseExp(from, paid.experience);
+    IncreaseStar(from);
+}
+
+void MainMenuController::IncreaseCoin(Vec3 spawnPos, int totalGold) { topBar->IncreaseCoin(spawnPos, totalGold); }
+
+void MainMenuController::IncreaseGem(Vec3 spawnPos, int totalGem) { topBar->IncreaseGem(spawnPos, totalGem); }
+
+void MainMenuController::IncreaseExp(Vec3 spawnPos, int totalXp) { topBar->IncreaseExp(spawnPos, totalXp); }
+
+void MainMenuController::IncreaseStar(Vec3 spawnPos) {
+    if (!GoldPassGate::IsOpenGoldPass()) return;
+    auto& preferences = Preferences::Instance();
+    preferences.SetInt(GoldPassGate::kStarsKey, preferences.GetInt(GoldPassGate::kStarsKey) + 1);
+    if (Node* goldPassBtn = slots->rewards.FindChild("GoldPass")) topBar->FlyStar(spawnPos, *goldPassBtn);
+}
+
+void MainMenuController::StopEnergyTimers() { energy->StopSequences(); }
+
+void MainMenuController::PlayUnlimitedEnergyEffect() { energy->PlayUnlimitedEnergyEffect(); }
+
+void MainMenuController::OpenBuyEnergyPanel() { energy->OpenBuyEnergyPanel(); }
+
+Vec3 MainMenuController::ShopIconPosition() const { return slots->store.WorldPosition(); }
+
+Vec3 MainMenuController::AvatarPosition() const { return slots->avatar.WorldPosition(); }
+
+void MainMenuController::DelayBlockLayer(float delay) {
+    Node& blockLayer = GetNode().AddChild("BlockLayer").FillView().OnLayer(Layer::Overlay);
+    blockLayer.Add<TapTarget>().AfterReal(delay, [&blockLayer] { blockLayer.Destroy(); });
+}
+
+}  // namespace zestora

@@ -1,0 +1,75 @@
+// The hub of the main menu: pays the level just won, starts the pop-up order, and opens restaurants, zones and
+// events. There is one in the menu's scene and none elsewhere: reach it with Find<MainMenuController>().
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "foundation/ports/MenuHud.h"
+#include "menu/hub/LevelWin.h"
+#include "menu/hud/MenuSlots.h"
+#include "menu/hud/TapGuard.h"
+
+namespace zestora {
+
+class DetailPanelController;
+class EnergyController;
+class PopUpSequence;
+class RestaurantCollection;
+class TopBar;
+
+class MainMenuController : public Component, public MenuHud {
+public:
+    // While the pop-up order has yet to decide; restaurants, zones, events and quests then ignore taps.
+    bool isRewarding = true;
+
+    const MenuSlots& Slots() const { return *slots; }
+    RestaurantCollection& Street() const { return *activeRestaurantCollection; }
+    DetailPanelController& Detail() const { return *detailPanel; }
+    EnergyController& Energy() const { return *energy; }
+
+    // --- Fly-ins, from world positions. They change no balance: add the amount right after.
+    void IncreaseCoin(Vec3 spawnPos, int totalGold) override;
+    void IncreaseGem(Vec3 spawnPos, int totalGem) override;
+    void IncreaseGemInPacks(Vec3 spawnPos, int totalGem) override { IncreaseGem(spawnPos, totalGem); }
+    void IncreaseExp(Vec3 spawnPos, int totalXp);
+    // While the gold pass is open, this one does add its star.
+    void IncreaseStar(Vec3 spawnPos);
+    void StopEnergyTimers() override;
+    void PlayUnlimitedEnergyEffect() override;
+    void OpenBuyEnergyPanel() override;
+    Vec3 ShopIconPosition() const override;
+    Vec3 AvatarPosition() const override;
+
+    // The whole screen ignores taps for that many real seconds.
+    void DelayBlockLayer(float delay);
+
+    // --- Restaurants, zones and events (MainMenuControllerRestaurants.cpp)
+    void OnSelectRestaurant(int chapter) { OpenRestaurant(chapter, false); }
+    // The restaurant in which the next keys are to be won.
+    void OpenLastestRestaurant();
+    // Completes the current restaurant and pays its reward.
+    void UnlockResAndCollectReward();
+    void OnClickSwitchZone();
+    void OnClickOpenEventLevelPanel(int chapter);
+
+private:
+    void Awake() override;
+    void Start() override;
+    Task CollectLevelRewards();
+    void FlyRewards(const LevelWin& paid);
+    void OpenRestaurant(int chapter, bool atKeyBox);
+    Task CompleteRestaurant(int chapter);
+    void PlayUnlockEffect();
+
+    std::optional<MenuSlots> slots;
+    std::optional<LevelWin> win;
+    RestaurantCollection* activeRestaurantCollection = nullptr;
+    DetailPanelController* detailPanel = nullptr;
+    TopBar* topBar = nullptr;
+    EnergyController* energy = nullptr;
+    PopUpSequence* popUps = nullptr;
+    TapGuard guard;
+};
+
+}  // namespace zestora

@@ -1,0 +1,109 @@
+#include "engine/anim/Tween.h"
+#include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/online/FirebaseServiceController.h"
+#include "foundation/shell/AudioController.h"
+#include "foundation/shell/rewards/RewardPanelController.h"
+#include "liveops/goldpass/GoldPassGate.h"
+#include "menu/detail/DetailPanelController.h"
+#include "menu/hub/MainMenuController.h"
+#include "menu/ports/MenuEvents.h"
+#include "menu/street/RestaurantButton.h"
+#include "menu/street/RestaurantCollection.h"
+#include "menu/zones/UnlockPanels.h"
+#include "menu/zones/Zones.h"
+#include "platform/Analytics.h"
+
+namespace zestora {
+namespace {
+
+constexpr double kTapGuard = 0.5;
+constexpr double kBeforeUnlockPanel = 0.25;
+constexpr float kCelebrationSeconds = 3;
+constexpr int kAllKeys = Zones::unlockKeyInZone.back() + Zones::totalKeyInZone.back();
+
+}  // namespace
+
+void MainMenuController::OpenRestaurant(int chapter, bool atKeyBox) {
+    if (!guard.Accept(kTapGuard) || isRewarding) return;
+    auto& data = DataController::Instance();
+    if (!Zones::IsRestaurantOpen(chapter)) {
+        After(kBeforeUnlockPanel, [chapter] { SpawnPanel<RestaurantUnlockPanel>(chapter); });
+        return;
+    }
+    data.currentChapter = chapter;
+    if (atKeyBox) {
+        Detail().OpenAtKeyBox();
+    } else {
+        Detail().OpenDetailPanel(DetailTab::Levels);
+    }
+}
+
+void MainMenuController::OpenLastestRestaurant() {
+    auto& data = DataController::Instance();
+    const int reached = data.GetLastestChapter();
+    if (reached > data.KeyBoxChapter()) {
+        OpenRestaurant(reached - 1, true);
+        return;
+    }
+    // The count of restaurants reached stops short of the last zone; the key boxes do not.
+    int chapter = data.KeyBoxChapter();
+    while (chapter > reached && !Zones::IsRestaurantOpen(chapter)) --chapter;
+    OnSelectRestaurant(chapter);
+}
+
+void MainMenuController::UnlockResAndCollectReward() {
+    Run(CompleteRestaurant(DataController::Instance().currentChapter));
+}
+
+Task MainMenuController::CompleteRestaurant(int chapter) {
+    auto& data = DataController::Instance();
+    DelayBlockLayer(kCelebrationSeconds + 0.2f);
+    Detail().Close();
+    LogEvent("unlock_restaurant", {{data.CurrentRestaurant().restaurantName, chapter}});
+    co_await WaitReal(0.2);
+
+    data.SetRestaurantRewarded(chapter);
+    Street().SelectAfter(chapter);
+    if (auto* next = Street().GetRestaurantById(chapter + 1)) next->SetLocked(!data.GetRestaurantById(chapter + 1));
+    PlayUnlockEffect();
+    co_await WaitReal(kCelebrationSeconds);
+
+    ShowReward(Zones::MilestoneReward(chapter), {.canDouble = true, .adsName = "default", .isShowUnlockResPack = true});
+    data.currentChapter = chapter + 1;
+}
+
+void MainMenuController::PlayUnlockEffect() {
+    PlaySfx("sfx/fanfare");
+    Kit::Confetti();
+    Node& effect = GetNode().AddChild("UnlockEffect").OnLayer(Layer::Effect);
+    Kit::Sparkles(effect, {}, {760, 640});
+    Kit::PopIn(Kit::Ribbon(effect.AddChild("Banner", {0, -390}), Tr("res_completed"), {}, 1000).GetNode());
+    Animate(effect)
+        .Real()
+        .Delay(0.4f)
+        .Then([] {
+            PlaySfx("sfx/unlock");
+            Kit::Burst({0, -100}, 2.5f);
+        })
+        .Delay(kCelebrationSeconds - 0.7f)
+        .FadeTo(0, 0.3f)
+        .ThenDestroy();
+}
+
+void MainMenuController::OnClickSwitchZone() {
+    if (isRewarding || DataController::Instance().GetTotalKeyGranted() >= kAllKeys) return;
+    const std::optional<int> next = Zones::Next();
+    SpawnPanel<ZoneUnlockPanelController>(next);
+    if (next) GoldPassGate::AdvanceTo(*next);
+}
+
+void MainMenuController::OnClickOpenEventLevelPanel(int chapter) {
+    if ((chapter != kBbqChapter && chapter != kItalyChapter) || !guard.Accept(kTapGuard)) return;
+    auto* events = Find<MenuEvents>();
+    if (events && !isRewarding) events->OpenEventLevelMap(chapter);
+    FirebaseServiceController::Instance().TrackingEvent(chapter, "view");
+}
+
+}  // namespace zestora

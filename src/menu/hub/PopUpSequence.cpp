@@ -1,0 +1,171 @@
+#include "menu/hub/PopUpSequence.h"
+
+#include <algorithm>
+
+#include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
+#include "foundation/config/LevelDataController.h"
+#include "foundation/data/DataController.h"
+#include "foundation/data/TimeStamps.h"
+#include "foundation/online/LoginType.h"
+#include "foundation/ports/ShellPorts.h"
+#include "foundation/ports/StorePorts.h"
+#include "foundation/shell/UIController.h"
+#include "foundation/shell/prompts/RateUsController.h"
+#include "menu/detail/DetailPanelController.h"
+#include "menu/hub/EventWindow.h"
+#include "menu/hub/LevelUpPanelController.h"
+#include "menu/hub/MainMenuController.h"
+#include "menu/ports/MenuEvents.h"
+#include "menu/ports/MenuWalkthroughs.h"
+#include "menu/street/RestaurantButton.h"
+#include "menu/street/RestaurantCollection.h"
+#include "platform/Analytics.h"
+#include "platform/Device.h"
+
+namespace zestora {
+namespace {
+
+constexpr int kFirstRestaurantTutorial = 202;
+constexpr int kIceCreamTruckTutorial = 102000;
+constexpr int kLevelUpRubies = 3;
+constexpr double kAfterLevelUp = 1;
+constexpr double kLevelMapSettles = 2;
+constexpr double kBeforeUnlockOffer = 2;
+constexpr int kEventIntroMinutes = 60;
+constexpr int kEventIntroItems = 3;
+constexpr const char* kZoneUnlockedKey = "unlock_zone_index";
+
+DataController& Data() { return DataController::Instance(); }
+
+bool Always() { return true; }
+
+void Nothing() {}
+
+bool IsSignedIn() { return StoredLoginType() == LoginType::Facebook; }
+
+bool IsCompleted(int tutorial) { return std::ranges::count(Data().GetTutorialData(), tutorial) > 0; }
+
+void PromptSignIn() {
+    auto* account = Find<PlayerAccount>();
+    if (account && Device::Instance().IsReachable()) account->OpenSignInPrompt();
+    LevelDataController::Instance().lastestPassedLevel.reset();
+}
+
+// Only preferences from before the events were added lack an event's stamp.
+bool IsUnannounced(const EventWindow& event) {
+    return event.IsOldEnough() && !Preferences::Instance().HasKey(event.stampKey);
+}
+
+// Opens every such event, and introduces the first.
+void AnnounceEvents() {
+    auto* events = Find<MenuEvents>();
+    for (const EventWindow& event : kEventWindows) {
+        if (!IsUnannounced(event)) continue;
+        Preferences::Instance().SetFloat(event.stampKey, static_cast<float>(UtcStamp()));
+        if (events) std::exchange(events, nullptr)->ShowEventIntro(event.chapter, kEventIntroMinutes, kEventIntroItems);
+    }
+}
+
+void BeginWalkthrough(int tutorial) {
+    UIController::Instance().CanBack = false;
+    Data().GetTutorialData().push_back(tutorial);
+}
+
+}  // namespace
+
+PopUpSequence::PopUpSequence(MainMenuController& hub) : menu(hub), lastLevel(Data().Level()) {}
+
+bool PopUpSequence::DoFirst(const std::vector<Row>& rows) {
+    menu.isRewarding = false;
+    const auto row = std::ranges::find_if(rows, [](const Row& candidate) { return candidate.applies(); });
+    if (row == rows.end()) return false;
+    row->open();
+    return true;
+}
+
+// clang-format off
+void PopUpSequence::AfterLevel(const LevelWin& paid) {
+    win = paid;
+    DoFirst({
+        {[&] { return lastLevel != Data().Level(); },             [&] { OpenLevelUp(); }},
+        {[&] { return !IsSignedIn() && win.Is(1, 8); },           PromptSignIn},
+        {Always,                                                  [&] { DisplayMenuPanel(); }},
+    });
+}
+
+void PopUpSequence::DisplayMenuPanel() {
+    auto* guide = Find<MenuWalkthroughs>();
+    DoFirst({
+        {[&] { return guide && !IsCompleted(kFirstRestaurantTutorial); },    [&] { ShowFirstRestaurant(); }},
+        {[&] { return guide && win.Is(1, 7) && win.state == 1; },            [&] { guide->ShowPiggyBankWalkthrough(); }},
+        {[&] { return win.Is(1, 8) && win.state == 1; },                     [] { RateUsController::Spawn(false); }},
+        {[&] { return win.Is(1, 9) && IsCompleted(kIceCreamTruckTutorial); }, Nothing},
+        {[&] { return guide && win.Is(1, 9); },                              [&] { ShowIceCreamTruck(); }},
+        {[&] { return lastLevel != Data().Level(); },                        Nothing},
+        {Always,                                                             [&] { OpenLevelMap(); }},
+    });
+}
+
+void PopUpSequence::OnPlainStart() {
+    const auto& preferences = Preferences::Instance();
+    DoFirst({
+        {[&] { return preferences.GetInt(kZoneUnlockedKey) == 1; },          [&] { OfferUnlockPack(); }},
+        {[] { return Data().currentChapter > 0; },                           [&] { OpenRecommendedUpgrade(); }},
+        {[] { return std::ranges::any_of(kEventWindows, IsUnannounced); },   AnnounceEvents},
+    });
+}
+// clang-format on
+
+void PopUpSequence::OpenLevelUp() {
+    lastLevel = Data().Level();
+    SpawnPanel<LevelUpPanelController>(lastLevel, kLevelUpRubies,
+                                       Guard([this] { After(kAfterLevelUp, [this] { DisplayMenuPanel(); }); }));
+}
+
+void PopUpSequence::OpenLevelMap() {
+    menu.Detail().OpenDetailPanel(DetailTab::Levels);
+    menu.isRewarding = true;
+    After(kLevelMapSettles, [this] { menu.isRewarding = false; });
+}
+
+// Back from a level that was lost or left.
+void PopUpSequence::OpenRecommendedUpgrade() {
+    const auto& played = LevelDataController::Instance().currentLevel;
+    const RestaurantData* restaurant = Data().GetRestaurantById(Data().currentChapter);
+    if (!restaurant || (played && IsEventChapter(played->chapter)) || lastLevel != Data().Level()) return;
+    const bool isMachine = restaurant->IsMachineId(Data().GetRecommendUpgradeId());
+    menu.Detail().OpenDetailPanel(isMachine ? DetailTab::Machines : DetailTab::Ingredients);
+}
+
+void PopUpSequence::OfferUnlockPack() {
+    Preferences::Instance().SetInt(kZoneUnlockedKey, 0);
+    After(kBeforeUnlockOffer, [] {
+        if (auto* offer = Find<UnlockRestaurantOffer>()) offer->InitUnlockResPack();
+    });
+}
+
+// The hint on the level map's Play button gives the back key back.
+void PopUpSequence::ShowFirstRestaurant() {
+    const RestaurantButton* card = menu.Street().GetRestaurantById(1);
+    if (!card) return;
+    BeginWalkthrough(kFirstRestaurantTutorial);
+    menu.Street().SelectCell(0);
+    Find<MenuWalkthroughs>()->PointAt(card->Control(), Tr("menu_first_restaurant"), Guard([this] {
+                                          LogEvent("tut_res1_click");
+                                          menu.OnSelectRestaurant(1);
+                                      }));
+}
+
+void PopUpSequence::ShowIceCreamTruck() {
+    auto* truck = menu.Slots().truck.GetInChildren<Button>();
+    if (!truck) return;
+    BeginWalkthrough(kIceCreamTruckTutorial);
+    Find<MenuWalkthroughs>()->PointAt(truck->GetNode(), Tr("menu_ice_cream_truck"), truck->Guard([truck] {
+        LogEvent("tut_icecream_truck");
+        UIController::Instance().CanBack = true;
+        truck->onClick();
+    }));
+}
+
+}  // namespace zestora
