@@ -25,3 +25,6 @@ foreach(room IN LISTS rooms ITEMS content)
 endforeach()
 
 add_test(NAME art-bake COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)
+add_test(NAME real-window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24"
+         ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/window/test_window.py ${PROJECT_BINARY_DIR})
+set_tests_properties(real-window PROPERTIES RUN_SERIAL ON)
