@@ -119,7 +119,8 @@ bool Machine::ServeToCustomer(int servedFoodId) {
 }
 
 bool Machine::StoreOnFirstPlate() {
-    return std::ranges::any_of(plates, [this](auto* plate) { return plate->IsActive() && plate->StoreCookedFood(foodId); });
+    return std::ranges::any_of(plates,
+                               [this](auto* plate) { return plate->IsActive() && plate->StoreCookedFood(foodId); });
 }
 
 void Machine::StoreOnEveryPlate() {
@@ -129,7 +130,8 @@ void Machine::StoreOnEveryPlate() {
 }
 
 ServePlateController* Machine::FirstFreePlate() const {
-    const auto found = std::ranges::find_if(plates, [](auto* plate) { return plate->IsActive() && !plate->ActiveFood(); });
+    const auto found =
+        std::ranges::find_if(plates, [](auto* plate) { return plate->IsActive() && !plate->ActiveFood(); });
     return found == plates.end() ? nullptr : *found;
 }
 

@@ -39,7 +39,7 @@ void MachineAnimationController::Awake() {
     body = &GetNode().Make<Rig>({}, look.style.rig);
     body->SetSkin(std::to_string(skin.bodyLevel));
     parts.push_back({picture, &PartOf(*body, "back").Make<Sprite>({})});
-    for (const Vec2 at : look.foodAt) AddPortion(at);
+    for (const Vec2& at : look.foodAt) AddPortion(at);
     dishes = &PartOf(*foodRigs.front(), "food").AddChild();
     parts.push_back({look.front, &PartOf(*body, "front").Make<Sprite>({})});
     parts.push_back({look.tool, &PartOf(*body, "tool").Make<Sprite>({})});
@@ -106,9 +106,7 @@ void MachineAnimationController::Pause() {
     if (stream) stream->SetActive(false);
 }
 
-void MachineAnimationController::LimitPortions(int count) {
-    ShowFirst(foodRigs, count);
-}
+void MachineAnimationController::LimitPortions(int count) { ShowFirst(foodRigs, count); }
 
 void MachineAnimationController::AddDish(const std::vector<PlacedPicture>& pictures) { AddPictures(*dishes, pictures); }
 
@@ -120,7 +118,7 @@ void MachineAnimationController::ShowDish(std::size_t index) {
 Rect MachineAnimationController::Bounds() const {
     PictureBounds bounds;
     bounds.Add(PictureIn(picture, "done", skin.bodyLevel)).Add(PictureIn(look.front, "done", skin.bodyLevel));
-    for (const Vec2 at : look.foodAt) bounds.Add(PictureIn(look.food, "done", skin.foodLevel), at, look.foodScale);
+    for (const Vec2& at : look.foodAt) bounds.Add(PictureIn(look.food, "done", skin.foodLevel), at, look.foodScale);
     return bounds.Get();
 }
 

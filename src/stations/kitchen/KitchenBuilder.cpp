@@ -93,7 +93,8 @@ ServePlateController& KitchenBuilder::AddPlate(const KitchenPlate& plate, Node& 
             platter.foodId = data.FindStation(plate.owner)->ingredientId;
             platter.idMachine = plate.machineId;
             platter.isEvent = data.isEvent;
-            for (const Vec2 at : plate.slots) platter.spawnPosition.push_back(&node.AddChild({}, at).Scaled(plate.foodScale));
+            for (const Vec2& at : plate.slots)
+                platter.spawnPosition.push_back(&node.AddChild({}, at).Scaled(plate.foodScale));
             controller = &platter;
             break;
         }

@@ -99,7 +99,8 @@ void KitchenBuilder::AddStation(const KitchenStation& station) {
             area.onDown = [&controller] { controller.ServeFood(); };
         }
     }
-    if (station.machineId != 0 && !station.showLocked) group.SetActive(IsMachineUnlocked(station.machineId, data.isEvent));
+    if (station.machineId != 0 && !station.showLocked)
+        group.SetActive(IsMachineUnlocked(station.machineId, data.isEvent));
 }
 
 Machine& KitchenBuilder::AddUnit(const KitchenStation& station, Node& node, std::size_t index) {
@@ -124,7 +125,7 @@ Machine& KitchenBuilder::AddUnit(const KitchenStation& station, Node& node, std:
         machine.clockPos = station.look.clockAt.value_or(drawn.Get().max - kClockInset);
     }
     if (auto* cask = node.Get<WineMachine>()) {
-        for (const Vec2 at : station.slots) {
+        for (const Vec2& at : station.slots) {
             cask->foodSpawnPos.push_back(&node.AddChild({}, at).Scaled(station.look.foodScale));
             drawn.Add(PictureAt(data.FindIngredient(station.ingredientId)->picture, 1), at, station.look.foodScale);
         }

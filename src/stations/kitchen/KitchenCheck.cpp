@@ -28,7 +28,8 @@ struct Place {
         if (!condition) throw KitchenError(file, key, reason);
     }
     void RequireDrawn(const std::string& picture) const {
-        Require(picture.empty() || IsDrawnAtEveryLevel(picture), "the picture " + picture + " is missing at some level");
+        Require(picture.empty() || IsDrawnAtEveryLevel(picture),
+                "the picture " + picture + " is missing at some level");
     }
     void RequireDrawnInSomeState(const std::string& picture) const {
         Require(picture.empty() || IsDrawnInSomeState(picture), "the picture " + picture + " is missing at some level");
@@ -174,7 +175,8 @@ void CheckConfiguration(const KitchenData& kitchen, const RestaurantData& restau
     }
     for (const IngredientData& ingredient : restaurant.ingredients) {
         Place(kitchen, "ingredients", "")
-            .Require(kitchen.FindIngredient(ingredient.id), "the configured " + ingredient.ingredientName + " is missing");
+            .Require(kitchen.FindIngredient(ingredient.id),
+                     "the configured " + ingredient.ingredientName + " is missing");
     }
 }
 
@@ -189,12 +191,14 @@ void CheckAssets(const KitchenData& kitchen) {
         place.RequireDrawn(ingredient.top);
     }
     for (const KitchenFood& food : kitchen.foods) {
-        for (const std::string& layer : food.layers) Place(kitchen, "dishes", NameOf(kitchen, food)).RequireDrawn(layer);
+        for (const std::string& layer : food.layers)
+            Place(kitchen, "dishes", NameOf(kitchen, food)).RequireDrawn(layer);
     }
     for (const KitchenStation& station : kitchen.stations) {
         const Place place(kitchen, "stations", station.name);
         const StationLook& look = station.look;
-        for (const auto& part : {station.picture, look.food, look.front, look.tool}) place.RequireDrawnInSomeState(part);
+        for (const auto& part : {station.picture, look.food, look.front, look.tool})
+            place.RequireDrawnInSomeState(part);
         place.RequireDrawn(station.base);
         place.RequireDrawn(station.lock);
         for (const std::string& rig : {look.style.rig, look.style.foodRig}) {

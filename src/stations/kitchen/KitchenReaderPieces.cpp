@@ -75,7 +75,7 @@ void KitchenReader::ReadPiece(const DataEntry& entry, KitchenPiece& piece) {
     };
     piece.name = claim(entry["name"].Text());
     if (entry["at"].IsListOfLists()) {
-        for (const Vec2 at : entry.Points("at")) {
+        for (const Vec2& at : entry.Points("at")) {
             piece.units.push_back({claim(piece.name + std::to_string(piece.units.size() + 1)), at});
         }
     } else {

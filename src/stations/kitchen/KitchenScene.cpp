@@ -37,7 +37,8 @@ bool IsPlayable(const KitchenData& kitchen) {
 FoodTemplate TemplateOf(const KitchenData& kitchen, const KitchenFood& food) {
     FoodTemplate result{.foodId = food.id, .ingredientIds = food.ingredientIds, .isDish = food.isDish};
     const RestaurantStore& store = RestaurantStore::For(kitchen.isEvent);
-    for (const PlacedPicture& picture : FoodPictures(kitchen, food, [&](int id) { return store.GetIngredientLevel(id); })) {
+    for (const PlacedPicture& picture :
+         FoodPictures(kitchen, food, [&](int id) { return store.GetIngredientLevel(id); })) {
         result.layers.push_back({.picture = picture.drawing, .offset = picture.at, .scale = picture.scale});
     }
     const KitchenIngredient* alone = food.ingredientIds.size() == 1 ? kitchen.FindIngredient(food.id) : nullptr;

@@ -1,4 +1,5 @@
-// Puts a restaurant's scene together: its room and worktop, every piece of its kitchen, and the level that is played there.
+// Puts a restaurant's scene together: its room and worktop, every piece of its kitchen, and the level that is played
+// there.
 #pragma once
 
 #include <functional>

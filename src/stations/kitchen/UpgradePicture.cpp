@@ -33,7 +33,7 @@ Stack StationPictures(const KitchenStation& station, int level) {
     for (std::size_t unit = 0; unit < units; ++unit) {
         const Vec2 at = station.units[unit].at;
         pictures.push_back({PictureIn(station.picture, "done", level), at});
-        for (const Vec2 foodAt : look.foodAt) {
+        for (const Vec2& foodAt : look.foodAt) {
             pictures.push_back({PictureIn(look.food, "done", level), at + foodAt, look.foodScale});
         }
         pictures.push_back({PictureIn(look.front, "done", level), at});

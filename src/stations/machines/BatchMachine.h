@@ -71,13 +71,19 @@ private:
 class TakoyakiMachineController : public BatchMachine {
 public:
     TakoyakiMachineController()
-        : BatchMachine({.starts = Starts::FromHolder, .showsPlates = ShowsPlates::AsPlaced, .handsOut = HandsOut::OnNextFrame, .playsProcessSfx = true}) {}
+        : BatchMachine({.starts = Starts::FromHolder,
+                        .showsPlates = ShowsPlates::AsPlaced,
+                        .handsOut = HandsOut::OnNextFrame,
+                        .playsProcessSfx = true}) {}
 };
 
 class MisoMachineController : public BatchMachine {
 public:
     MisoMachineController()
-        : BatchMachine({.starts = Starts::FromHolder, .showsPlates = ShowsPlates::ByMachineLevel, .handsOut = HandsOut::OnNextFrame, .playsProcessSfx = true}) {}
+        : BatchMachine({.starts = Starts::FromHolder,
+                        .showsPlates = ShowsPlates::ByMachineLevel,
+                        .handsOut = HandsOut::OnNextFrame,
+                        .playsProcessSfx = true}) {}
 };
 
 class FrenchFriedMachine : public BatchMachine {

@@ -60,7 +60,8 @@ void TapCollectMachine::OpenToTaps(bool open) {
 
 bool TapCollectMachine::Collect() {
     if (!traits.merges) return StoreOnFirstPlate();
-    return std::ranges::any_of(plates, [this](auto* plate) { return plate->IsActive() && plate->AddIngredient(foodId); });
+    return std::ranges::any_of(plates,
+                               [this](auto* plate) { return plate->IsActive() && plate->AddIngredient(foodId); });
 }
 
 void TapCollectMachine::ReportBurn() {

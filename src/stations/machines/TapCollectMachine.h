@@ -16,7 +16,7 @@ protected:
     struct Traits {
         bool takesTapsOnlyWhenDone = true;
         bool pulses = true;
-        bool merges = false;  // onto the food on a plate, instead of an empty plate
+        bool merges = false;             // onto the food on a plate, instead of an empty plate
         bool announcesBurnFirst = true;  // on the bus, before the level has counted it
         float strongPlayerBurnTime = kStrongPlayerBurnSeconds;
         bool foodFollowsMachineLevel = false;

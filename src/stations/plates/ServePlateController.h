@@ -1,4 +1,5 @@
-// A serving plate. It holds one food, on which toppings build a dish; a tap serves that, and a double tap throws it away.
+// A serving plate. It holds one food, on which toppings build a dish; a tap serves that, and a double tap throws it
+// away.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -39,7 +39,9 @@ void YakitoriServePlateController::ServeFood() {
 }
 
 void YakitoriServePlateController::AutoServe() {
-    const auto isWanted = [](Food* skewer) { return skewer && CustomerFactory::Instance().CheckFood(skewer->FoodId()); };
+    const auto isWanted = [](Food* skewer) {
+        return skewer && CustomerFactory::Instance().CheckFood(skewer->FoodId());
+    };
     if (std::ranges::none_of(yakiFoods, isWanted)) return;
     ServeFood();
     ShowAutoServeEffect(GetNode());
