@@ -14,7 +14,8 @@ Sprite& AddChefCorner(Node& body, std::string_view mood, Phrase says, float bubb
     Sprite& chef = Kit::Image(inside, "chef/portrait_" + std::string(mood), {0, -30});
     Kit::Bob(chef.GetNode(), 4);
     Kit::SpeechBubble(body, std::move(says), {kPromptColumn + 10, kBubbleTop - bubbleHeight / 2}, {670, bubbleHeight},
-                      Anchor::Left, -bubbleHeight / 2 + 85);
+                      Anchor::Left, -bubbleHeight / 2 + 85)
+        .style.size = 42;
     return chef;
 }
 

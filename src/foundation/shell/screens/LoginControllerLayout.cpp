@@ -28,7 +28,7 @@ void AddStreet(Node& screen) {
     Kit::Rays(screen, {0, 190}, 2300, Color().WithAlpha(0.6f));
     AddCloud(screen, {-760, 370}, 1.1f, 12);
     AddCloud(screen, {700, 330}, 0.9f, 16);
-    AddCloud(screen, {-180, -30}, 0.55f, 7);
+    AddCloud(screen, {-180, 20}, 0.55f, 7);
     AddCloud(screen, {240, 560}, 1.2f, 10);
     Kit::Image(screen, "title/street", {0, 20});
     for (const float side : {-1.f, 1.f}) {
@@ -40,7 +40,7 @@ void AddStreet(Node& screen) {
 
 // Everything in the toss is a function of the time within one round.
 void TossPancakes(Node& arm, Node& pancake, Sprite& head) {
-    constexpr float kRound = 2.6f, kThrow = 0.35f, kFlight = 0.95f, kHeight = 250;
+    constexpr float kRound = 2.6f, kThrow = 0.35f, kFlight = 0.95f, kHeight = 175;
     const auto pose = [&arm, &pancake, &head, rest = pancake.position](float time) {
         const float flight = std::clamp((time - kThrow) / kFlight, 0.f, 1.f);
         const float windUp = std::clamp(time / (kThrow * 2), 0.f, 1.f);
@@ -71,16 +71,16 @@ void AddFeast(Node& screen) {
         float steamHeight;
     };
     const std::array<Dish, 5> dishes{{
-        {"title/cake", {760, -345}, 0},
-        {"title/noodles", {470, -395}, 190},
-        {"title/burger", {800, -440}, 0},
-        {"title/juice", {-870, -415}, 0},
-        {"title/sushi", {-480, -415}, 0},
+        {"title/cake", {810, -370}, 0},
+        {"title/noodles", {450, -420}, 190},
+        {"title/burger", {-790, -455}, 0},
+        {"title/juice", {665, -455}, 0},
+        {"title/sushi", {-460, -430}, 0},
     }};
     Kit::Image(screen, "title/table", {0, kTableTop});
     float delay = 0.2f;
     for (const Dish& dish : dishes) {
-        Node& node = Kit::Image(screen, dish.picture, dish.at).GetNode();
+        Node& node = Kit::Image(screen, dish.picture, dish.at).GetNode().Scaled(0.88f);
         Kit::PopIn(node, delay += 0.1f);
         if (dish.steamHeight == 0) continue;
         node.AddChild("Steam", {-10, dish.steamHeight})
@@ -101,9 +101,9 @@ void AddFeast(Node& screen) {
 void LoginController::Awake() {
     Node& screen = GetNode();
     AddStreet(screen);
-    AddChef(screen, {-690, -96});
+    AddChef(screen, {-700, -84});
     AddFeast(screen);
-    AddLogo(screen, {50, 250}, true).Scaled(0.98f);
+    AddLogo(screen, {70, 262}, true).Scaled(0.93f);
 
     KitButton& play = Kit::TextButton(screen, "Play", Kit::Tone::Green, Tr("play"), {0, -350},
                                       [this] { OnBtnPlayClick(); }, {340, 116});

@@ -69,8 +69,8 @@ void DeveloperGroup::Awake() {
     Kit::TextButton(
         pairs, "RemoveGold", Tone::Red, "-", {}, [&data] { data.RemoveGold(); }, half)
         .SetIcon("icons/coin");
-    ChapterInf = &Kit::Field(pairs, "ChapterInput", "Chap.", {}, half.x, 3);
-    LevelInf = &Kit::Field(pairs, "LevelInput", "Level", {}, half.x, 3);
+    ChapterInf = &Kit::Field(pairs, "ChapterInput", "Ch.", {}, half.x, 3);
+    LevelInf = &Kit::Field(pairs, "LevelInput", "Lv.", {}, half.x, 3);
 
     const Vec2 whole{312, 100};
     Node& column = Kit::Column(sheet, {0, -192}, 14);
