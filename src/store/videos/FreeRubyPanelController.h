@@ -1,0 +1,19 @@
+// The pop-up with a few rubies for a video, offered to a player who leaves the shop or runs out of other offers.
+#pragma once
+
+#include "store/videos/VideoOfferPanel.h"
+
+namespace zestora {
+
+class FreeRubyPanelController : public VideoOfferPanel {
+public:
+    // Does nothing unless the video can be watched.
+    static void Spawn();
+    FreeRubyPanelController();
+
+private:
+    void Build() override;
+    void PayReward() override;
+};
+
+}  // namespace zestora

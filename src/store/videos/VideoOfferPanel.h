@@ -1,0 +1,29 @@
+// Base of the pop-ups that give one thing for one video. The video can be tried once.
+#pragma once
+
+#include <string>
+
+#include "foundation/kit/Panel.h"
+
+namespace zestora {
+
+class KitButton;
+
+class VideoOfferPanel : public Panel {
+public:
+    void OnClickClaim();
+
+protected:
+    explicit VideoOfferPanel(std::string placement) : adsName(std::move(placement)) {}
+
+    // Lays out all but the gift, and returns the node that is to hold it.
+    Node& BuildOffer(Phrase heading, Phrase text);
+    // After the video, when the pop-up has closed.
+    virtual void PayReward() = 0;
+
+private:
+    std::string adsName;
+    KitButton* videoRewardBtn = nullptr;
+};
+
+}  // namespace zestora
