@@ -14,7 +14,8 @@ namespace {
 
 AdMediation& AddAdMediation(Node& managers) {
     auto& mediation = managers.Add<DemoAdMediation>();
-    mediation.onPresent.Connect(mediation, [&mediation](auto kind) { SpawnSystemPanel<DemoAdScreen>(mediation, kind); });
+    mediation.onPresent.Connect(mediation,
+                                [&mediation](auto kind) { SpawnSystemPanel<DemoAdScreen>(mediation, kind); });
     return mediation;
 }
 
@@ -22,7 +23,8 @@ AppStore& AddAppStore(Node& managers) {
     std::map<std::string, float> prices;
     for (const Pack& pack : IAPPackHelper::Packaged().packs) prices[pack.id] = pack.price;
     auto& store = managers.Add<DemoAppStore>(std::move(prices));
-    store.onPresent.Connect(store, [&store](const auto& product) { SpawnSystemPanel<DemoPurchaseSheet>(store, product); });
+    store.onPresent.Connect(store,
+                            [&store](const auto& product) { SpawnSystemPanel<DemoPurchaseSheet>(store, product); });
     return store;
 }
 

@@ -54,18 +54,11 @@ void IronsourceAdsController::OnRewardedVideo(RewardedVideoEvent event, const st
         case RewardedVideoEvent::Closed:
             if (const Callback closed = onAdClosed) closed();
             break;
-        case RewardedVideoEvent::Started:
-            AudioController::Instance().PauseMusic();
-            break;
-        case RewardedVideoEvent::Ended:
-            AudioController::Instance().UnPauseMusic();
-            break;
-        case RewardedVideoEvent::ShowFailed:
-            Log::Debug(" Reward video show fail : {}", error);
-            break;
+        case RewardedVideoEvent::Started: AudioController::Instance().PauseMusic(); break;
+        case RewardedVideoEvent::Ended: AudioController::Instance().UnPauseMusic(); break;
+        case RewardedVideoEvent::ShowFailed: Log::Debug(" Reward video show fail : {}", error); break;
         case RewardedVideoEvent::Clicked:
-        case RewardedVideoEvent::AvailabilityChanged:
-            break;
+        case RewardedVideoEvent::AvailabilityChanged: break;
     }
 }
 

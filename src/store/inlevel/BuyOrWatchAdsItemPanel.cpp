@@ -94,9 +94,10 @@ void BuyOrWatchAdsItemPanel::Build() {
     Node& row = Kit::Row(body, {0, -60}, 40);
 
     Node& paid = AddChoice(row, "shop/card_gold", terms.description, 240);
-    useItem = &Kit::TextButton(paid, "UseItem", Kit::Tone::Green, Tr("continue_use"), buttonAt,
-                               [this] { OnClickUseItem(); });
-    buyItem = &Kit::PriceButton(paid, "BuyItem", "icons/ruby", kRubyPrice, buttonAt, [this] { OnClickBuyAndUseItem(); });
+    useItem =
+        &Kit::TextButton(paid, "UseItem", Kit::Tone::Green, Tr("continue_use"), buttonAt, [this] { OnClickUseItem(); });
+    buyItem =
+        &Kit::PriceButton(paid, "BuyItem", "icons/ruby", kRubyPrice, buttonAt, [this] { OnClickBuyAndUseItem(); });
 
     freeItem = &AddChoice(row, "shop/card_blue", terms.videoDescription, 190);
     watchAds = &Kit::VideoButton(*freeItem, "WatchVideo", Tr("free"), buttonAt, [this] { OnClickWatchAds(); });

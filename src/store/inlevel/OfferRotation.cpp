@@ -36,9 +36,7 @@ bool OfferRotation::TryToOpen(Step step) {
             ShopController::Instance().OnClickRubyPanel();
             ShopController::Instance().onShopClose = next;
             return true;
-        default:
-            FreeRubyPanelController::Spawn();
-            return true;
+        default: FreeRubyPanelController::Spawn(); return true;
     }
 }
 

@@ -42,7 +42,8 @@ ChallengePackPanelController& ChallengePackController::OnClickUnlockResBtn() {
 
 void ChallengePackController::AddMenuButtons(Node& slot) {
     const auto add = [&](const char* name, const MilestoneOffer& offer, Callback onClick) {
-        buttons.push_back({&offer, &slot.Make<StoreButton>(name, Kit::Tone::Purple, offer.picture, std::move(onClick))});
+        buttons.push_back(
+            {&offer, &slot.Make<StoreButton>(name, Kit::Tone::Purple, offer.picture, std::move(onClick))});
     };
     add("ChallengePack", kChallengeBoxOffer, [this] { OnClickChallengeBtn(); });
     add("UnlockPack", kUnlockRestaurantOffer, [this] { OnClickUnlockResBtn(); });

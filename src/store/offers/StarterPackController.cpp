@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
-#include "store/StoreButton.h"
 #include "platform/Analytics.h"
 #include "platform/Preferences.h"
+#include "store/StoreButton.h"
 #include "store/purchase/OfferParts.h"
 
 namespace zestora {

@@ -47,7 +47,9 @@ void AdsCampaign::Fields(RecordIo& io) {
 }
 
 bool AdsCampaignCollection::IsCampaignNew(const AdsCampaign& campaign) const {
-    const auto isSame = [&](const AdsCampaign& known) { return known.id == campaign.id && known.time == campaign.time; };
+    const auto isSame = [&](const AdsCampaign& known) {
+        return known.id == campaign.id && known.time == campaign.time;
+    };
     return !result || std::ranges::none_of(*result, isSame);
 }
 

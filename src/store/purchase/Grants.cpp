@@ -44,7 +44,9 @@ std::string EarnSource(OfferKind kind) {
 // Bundles and shop packs are left out: they leave no mark, and one product may be sold in several places.
 std::optional<OfferKind> MarkedKindOf(const std::string& id) {
     const StoreCatalogue& catalogue = StoreCatalogue::Get();
-    const auto sells = [&](const RotationSlot& slot) { return slot.origin == id || slot.sale1 == id || slot.sale2 == id; };
+    const auto sells = [&](const RotationSlot& slot) {
+        return slot.origin == id || slot.sale1 == id || slot.sale2 == id;
+    };
     const ShopCard* card = catalogue.FindCard(id);
     if (card && card->Kind() == OfferKind::RemoveAds) return OfferKind::RemoveAds;
     if (id == StarterOffer::kProduct80 || id == StarterOffer::kProduct90) return OfferKind::Starter;

@@ -8,7 +8,16 @@
 
 namespace zestora {
 
-enum class OfferKind { ShopRubies, ShopPack, RemoveAds, PopUpRubies, Rotating, Starter, ChallengeBox, UnlockRestaurant };
+enum class OfferKind {
+    ShopRubies,
+    ShopPack,
+    RemoveAds,
+    PopUpRubies,
+    Rotating,
+    Starter,
+    ChallengeBox,
+    UnlockRestaurant
+};
 
 // Takes the offer through the app store. The goods arrive whatever becomes of `owner`; `onGranted` is for show.
 void BuyOffer(const Tracked& owner, OfferKind kind, const std::string& productId, Callback onGranted);

@@ -34,7 +34,8 @@ Node& AddRemoveAdsMark(Node& parent, Vec2 at, float width) {
 std::string OfferTime(int seconds) {
     const int left = std::max(0, seconds);
     const int hours = left / kSecondsPerHour;
-    const std::string rest = fmt::format("{}m {}s", left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute);
+    const std::string rest =
+        fmt::format("{}m {}s", left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute);
     return hours > 0 ? fmt::format("{}h {}", hours, rest) : rest;
 }
 

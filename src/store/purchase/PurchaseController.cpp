@@ -19,10 +19,11 @@ void PurchaseController::Buy(const Tracked& owner, const std::string& productId,
         offer ? grant() : IAPSilentProcesser::ProcessPurchase(packId);
     };
     store.Purchase(productId, Guard([this, deliver](PurchaseResult result, const StoreTransaction& transaction) {
-        isBuying = false;
-        if (result == PurchaseResult::Paid) Settle({&transaction, 1}, deliver);
-        if (result == PurchaseResult::Failed) ItemMessagePanel::Show(Tr("purchase_failed"), "icons/warning");
-    }));
+                       isBuying = false;
+                       if (result == PurchaseResult::Paid) Settle({&transaction, 1}, deliver);
+                       if (result == PurchaseResult::Failed)
+                           ItemMessagePanel::Show(Tr("purchase_failed"), "icons/warning");
+                   }));
 }
 
 void PurchaseController::Settle(std::span<const StoreTransaction> transactions,
@@ -30,7 +31,8 @@ void PurchaseController::Settle(std::span<const StoreTransaction> transactions,
     DataController& data = DataController::Instance();
     std::vector<std::string>& granted = data.GetGameData().grantedTransactions;
     const std::vector<StoreTransaction> pending = store.PendingTransactions();
-    std::erase_if(granted, [&](const std::string& id) { return !std::ranges::count(pending, id, &StoreTransaction::id); });
+    std::erase_if(granted,
+                  [&](const std::string& id) { return !std::ranges::count(pending, id, &StoreTransaction::id); });
 
     for (const StoreTransaction& transaction : transactions) {
         if (std::ranges::count(granted, transaction.id) > 0) continue;

@@ -77,7 +77,8 @@ void OfferCard::Awake() {
     }
     if (IsPack()) itemIcons = &Kit::RewardIcons(node, goods.Entries(), {0, -48}, width, 92);
     if (RemovesAds(kind) && kind != OfferKind::RemoveAds) AddRemoveAdsMark(node, {0, IsPack() ? -124 : -108}, width);
-    buyButton = &AddBuyButton(node, ButtonName(card.id), card.id, {0, -198}, [this] { OnClickBuy(); }, {264, 100}).GetNode();
+    buyButton =
+        &AddBuyButton(node, ButtonName(card.id), card.id, {0, -198}, [this] { OnClickBuy(); }, {264, 100}).GetNode();
 }
 
 void ShopPackController::OnBought() {
@@ -108,14 +109,9 @@ Node& AddShopCard(Node& parent, const std::string& productId) {
     const ShopCard& card = *StoreCatalogue::Get().FindCard(productId);
     Node& node = parent.AddChild("Card");
     switch (card.Kind()) {
-        case OfferKind::ShopPack:
-            node.Add<ShopPackController>(card);
-            break;
-        case OfferKind::RemoveAds:
-            node.Add<ShopRemoveAds>(card);
-            break;
-        default:
-            node.Add<ShopRubyBtnController>(card);
+        case OfferKind::ShopPack: node.Add<ShopPackController>(card); break;
+        case OfferKind::RemoveAds: node.Add<ShopRemoveAds>(card); break;
+        default: node.Add<ShopRubyBtnController>(card);
     }
     return node;
 }

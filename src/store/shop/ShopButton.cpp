@@ -8,7 +8,7 @@ namespace zestora {
 
 void ShopButton::Awake() {
     button = &GetNode().Add<StoreButton>(Kit::Tone::Orange, "icons/shop",
-                                        [] { ShopController::Instance().OpenShopPanel(ShopPage::Boosters); });
+                                         [] { ShopController::Instance().OpenShopPanel(ShopPage::Boosters); });
     button->SetCaption(Tr("shop_title"));
 }
 

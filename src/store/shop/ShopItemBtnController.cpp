@@ -117,8 +117,10 @@ void ShopItemBtnController::Awake() {
 
     Kit::Label(node, ItemName(itemId), {72, 80}, {250, 66}, Kit::Ink(32));
     Kit::Label(node, fmt::format("x{}", kItemsPerPurchase), {86, 24}, {200, 52}, Kit::Outlined(42));
-    buyBtn = &Kit::PriceButton(node, "BuyBooster" + id, "icons/ruby", 0, {92, -56}, [this] { OnClickBuy(); }, {260, 100});
-    Kit::IconButton(node, "ShopInfo" + id, Kit::Tone::Blue, "icons/info", {226, 100}, [this] { OnClickInfo(); }, 64);
+    buyBtn =
+        &Kit::PriceButton(node, "BuyBooster" + id, "icons/ruby", 0, {92, -56}, [this] { OnClickBuy(); }, {260, 100});
+    Kit::IconButton(
+        node, "ShopInfo" + id, Kit::Tone::Blue, "icons/info", {226, 100}, [this] { OnClickInfo(); }, 64);
 }
 
 }  // namespace zestora

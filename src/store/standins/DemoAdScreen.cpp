@@ -16,12 +16,23 @@ constexpr float kLingerSeconds = 0.6f;
 
 void AddLemon(Node& parent, Vec2 at, float side, float secondsPerTurn) {
     Node& lemon = Kit::Icon(parent, "ads/lemon", at, side).GetNode();
-    Animate(lemon).Real().Loop().Value(0, 360, secondsPerTurn, Ease::Linear, [&lemon](float angle) { lemon.rotation = angle; });
+    Animate(lemon).Real().Loop().Value(0, 360, secondsPerTurn, Ease::Linear,
+                                       [&lemon](float angle) { lemon.rotation = angle; });
 }
 
 ParticleStyle Bubbles() {
-    return {.pictures = {"ads/bubble"}, .colors = {}, .count = 16, .stream = true, .life = 2, .area = {520, 200},
-            .spread = 20, .minSpeed = 80, .maxSpeed = 160, .startScale = 0.3f, .endScale = 0.9f, .realTime = true};
+    return {.pictures = {"ads/bubble"},
+            .colors = {},
+            .count = 16,
+            .stream = true,
+            .life = 2,
+            .area = {520, 200},
+            .spread = 20,
+            .minSpeed = 80,
+            .maxSpeed = 160,
+            .startScale = 0.3f,
+            .endScale = 0.9f,
+            .realTime = true};
 }
 
 }  // namespace
@@ -36,7 +47,8 @@ void DemoAdScreen::Update() {
     elapsed += Time::RealDelta();
     progress->SetShare(std::min(1.f, elapsed / length));
     if (isRewarded) {
-        status->Set(elapsed < length ? Tr("ad_demo_reward_in", std::ceil(length - elapsed)) : Tr("ad_demo_reward_earned"));
+        status->Set(elapsed < length ? Tr("ad_demo_reward_in", std::ceil(length - elapsed))
+                                     : Tr("ad_demo_reward_earned"));
     }
     if (elapsed >= length + kLingerSeconds) OnHide();
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
-#include "store/StoreButton.h"
 #include "platform/Preferences.h"
+#include "store/StoreButton.h"
 #include "store/videos/NoAdsPanelController.h"
 
 namespace zestora {
@@ -12,7 +12,9 @@ void NoAdsBtnController::Start() {
     const auto now = static_cast<float>(UtcStamp());
     const float lastVideo = Preferences::Instance().GetFloat(NoAdsPanelController::kLastVideoKey, now);
     const bool wasOffered = DataController::Instance().GetGameData().canShowRemoveAds == 1;
-    GetNode().Add<StoreButton>(Kit::Tone::Blue, "icons/no_ads", NoAdsPanelController::Spawn).SetCaption(Tr("shop_remove_ads"));
+    GetNode()
+        .Add<StoreButton>(Kit::Tone::Blue, "icons/no_ads", NoAdsPanelController::Spawn)
+        .SetCaption(Tr("shop_remove_ads"));
     if (!wasOffered && now - lastVideo < kSecondsPerDay) OnHide();
 }
 

@@ -65,8 +65,9 @@ void NoAdsPanelController::Build() {
     Node& row = Kit::Row(body, {0, -62}, 40);
     const int hours = ads.GetAdsSettingByName(Placement::kNoInterstitial).adsCooldown / kSecondsPerHour;
     Node& forVideo = AddChoice(row, "shop/card_blue", "shop/no_ads", Tr("no_ads_for_hours", hours));
-    Kit::VideoButton(forVideo, "WatchNoAdsVideo", Tr("shop_watch_video"), {0, -166}, [this] { OnClickVideoAds(); })
-        .SetAvailable(ads.OfferVideo(Placement::kNoInterstitial));
+    Kit::VideoButton(forVideo, "WatchNoAdsVideo", Tr("shop_watch_video"), {0, -166}, [this] {
+        OnClickVideoAds();
+    }).SetAvailable(ads.OfferVideo(Placement::kNoInterstitial));
     Node& forMoney = AddChoice(row, "shop/card_gold", "shop/rubies_5", Tr("no_ads_for_ever"));
     Kit::TextButton(forMoney, "BuyNoAds", Kit::Tone::Green, Tr("need_ruby_buy"), {0, -166},
                     [this] { OnClickBuyNoInterstitialAds(); });

@@ -20,7 +20,8 @@ void ShopVideoController::Awake() {
 }
 
 void ShopVideoController::Start() {
-    if (RubyVideo::IsReady() && RubyVideo::CooldownLeft() == 0) AdsController::Instance().OfferVideo(Placement::kShopRuby);
+    if (RubyVideo::IsReady() && RubyVideo::CooldownLeft() == 0)
+        AdsController::Instance().OfferVideo(Placement::kShopRuby);
 }
 
 void ShopVideoController::Update() {
