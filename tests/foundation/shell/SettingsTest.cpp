@@ -156,7 +156,7 @@ TEST_F(Prompts, StayingReleasesAPausedGameAndQuittingEndsIt) {
 
     quit.OnShow();
     Tap({"Quit"});
-    EXPECT_TRUE(!game.IsRunning() || Engine::Current().QuitRequested());
+    EXPECT_TRUE(Engine::Current().QuitRequested());
 }
 
 }  // namespace
