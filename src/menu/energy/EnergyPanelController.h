@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/kit/Panel.h"
+#include "foundation/ports/EnergyShop.h"
 
 namespace zestora {
 
@@ -24,6 +25,12 @@ private:
     Callback onBuyCompleted;
     KitButton* refillBtn = nullptr;
     KitButton* videoRewardBtn = nullptr;
+};
+
+// Opens that pop-up for levels, where there is no energy counter.
+class EnergyPanelOpener : public Component, public EnergyShop {
+public:
+    void OpenEnergyPanel(Callback onBuy) override { EnergyPanelController::Spawn(std::move(onBuy)); }
 };
 
 }  // namespace zestora

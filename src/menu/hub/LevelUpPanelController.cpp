@@ -20,8 +20,8 @@ void LevelUpPanelController::Build() {
     openSound = "sfx/levelup";
     Kit::Rays(Backdrop(), {}, 2000);
     Node& body = FrameWithoutClose(Tr("level_up_title"), {880, 820}, Kit::Tone::Gold);
-    Node& badge = Kit::Showcase(body, "icons/xp", {0, 130}, 360).GetNode();
-    Kit::Label(badge, std::to_string(level), {0, -12}, {220, 150}, Kit::Outlined(120));
+    Node& badge = Kit::Showcase(body, "menu/level_badge", {0, 130}, 340).GetNode();
+    Kit::Label(badge, std::to_string(level), {0, 20}, {200, 150}, Kit::Outlined(110));
     Kit::Sparkles(body, {0, 130}, {620, 340});
     rewardView = &Kit::Card(body, {0, -126}, {300, 130});
     Kit::Amount(*rewardView, "icons/ruby", fmt::format("+{}", rewards), {}, {240, 96}, Kit::Outlined(60));

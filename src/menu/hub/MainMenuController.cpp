@@ -55,7 +55,6 @@ void MainMenuController::Awake() {
     slots.emplace(MenuSlots::Build(hud));
     topBar = &hud.Make<TopBar>("TopBar");
     energy = &hud.Make<EnergyController>("Energy");
-    detailPanel = &KeepPanel<DetailPanelController>(*root.Parent());
     if (win) topBar->HoldBack({win->gold, win->rubies, win->experience});
 }
 

@@ -14,6 +14,7 @@
 #include "menu/zones/UnlockPanels.h"
 #include "menu/zones/Zones.h"
 #include "platform/Analytics.h"
+#include "store/ads/Placements.h"
 
 namespace zestora {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kAllKeys = Zones::unlockKeyInZone.back() + Zones::totalKeyInZone.b
 
 }  // namespace
 
-void MainMenuController::OpenRestaurant(int chapter, bool atKeyBox) {
+void MainMenuController::OpenRestaurant(int chapter, bool /*atKeyBox*/) {
     if (!guard.Accept(kTapGuard) || isRewarding) return;
     auto& data = DataController::Instance();
     if (!Zones::IsRestaurantOpen(chapter)) {
@@ -33,11 +34,6 @@ void MainMenuController::OpenRestaurant(int chapter, bool atKeyBox) {
         return;
     }
     data.currentChapter = chapter;
-    if (atKeyBox) {
-        Detail().OpenAtKeyBox();
-    } else {
-        Detail().OpenDetailPanel(DetailTab::Levels);
-    }
 }
 
 void MainMenuController::OpenLastestRestaurant() {
@@ -60,7 +56,6 @@ void MainMenuController::UnlockResAndCollectReward() {
 Task MainMenuController::CompleteRestaurant(int chapter) {
     auto& data = DataController::Instance();
     DelayBlockLayer(kCelebrationSeconds + 0.2f);
-    Detail().Close();
     LogEvent("unlock_restaurant", {{data.CurrentRestaurant().restaurantName, chapter}});
     co_await WaitReal(0.2);
 
@@ -70,7 +65,8 @@ Task MainMenuController::CompleteRestaurant(int chapter) {
     PlayUnlockEffect();
     co_await WaitReal(kCelebrationSeconds);
 
-    ShowReward(Zones::MilestoneReward(chapter), {.canDouble = true, .adsName = "default", .isShowUnlockResPack = true});
+    ShowReward(Zones::MilestoneReward(chapter),
+               {.canDouble = true, .adsName = Placement::kDefault, .isShowUnlockResPack = true});
     data.currentChapter = chapter + 1;
 }
 

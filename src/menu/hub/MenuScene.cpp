@@ -12,12 +12,14 @@
 #include "menu/hud/SandwichPanelController.h"
 #include "menu/ports/MenuEvents.h"
 #include "menu/zones/ZoneSwitchPanelControler.h"
+#include "store/StoreScene.h"
 
 namespace zestora {
 namespace {
 
 // Within a slot, buttons stand in the order in which they are added.
 void AddFeatureButtons(Node& root, const MenuSlots& slots) {
+    AddStoreButtons(slots.offers, slots.store);
     slots.store.Make<SubscribeController>("Newsletter");
 
     Kit::IconButton(
@@ -47,6 +49,7 @@ void AddSideMenu(Node& root) {
 
 void BuildMainMenu(Node& root) {
     auto& menu = root.Make<MainMenuController>("MainMenu");
+    AddStoreToScene(root);
     AddFeatureButtons(root, menu.Slots());
     AddSideMenu(root);
 

@@ -16,12 +16,15 @@
 #include "menu/hub/EventWindow.h"
 #include "menu/hub/LevelUpPanelController.h"
 #include "menu/hub/MainMenuController.h"
+#include "menu/hub/OpeningOffer.h"
 #include "menu/ports/MenuEvents.h"
 #include "menu/ports/MenuWalkthroughs.h"
 #include "menu/street/RestaurantButton.h"
 #include "menu/street/RestaurantCollection.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
+#include "store/offers/StarterPackController.h"
+#include "store/videos/NoAdsPanelController.h"
 
 namespace zestora {
 namespace {
@@ -50,6 +53,15 @@ void PromptSignIn() {
     auto* account = Find<PlayerAccount>();
     if (account && Device::Instance().IsReachable()) account->OpenSignInPrompt();
     LevelDataController::Instance().lastestPassedLevel.reset();
+}
+
+void OpenStarterPack() { StarterPackController::Instance().OpenPackPanel(); }
+
+void StartStarterPack() {
+    auto& preferences = Preferences::Instance();
+    if (preferences.GetFloat(StarterOffer::kWindowKey) != 0) return;
+    preferences.SetFloat(StarterOffer::kWindowKey, static_cast<float>(UtcStamp()));
+    OpenStarterPack();
 }
 
 // Only preferences from before the events were added lack an event's stamp.
@@ -90,6 +102,7 @@ void PopUpSequence::AfterLevel(const LevelWin& paid) {
     DoFirst({
         {[&] { return lastLevel != Data().Level(); },             [&] { OpenLevelUp(); }},
         {[&] { return !IsSignedIn() && win.Is(1, 8); },           PromptSignIn},
+        {NoAdsPanelController::CanDisplayNoAdsPanel,              NoAdsPanelController::Spawn},
         {Always,                                                  [&] { DisplayMenuPanel(); }},
     });
 }
@@ -98,8 +111,10 @@ void PopUpSequence::DisplayMenuPanel() {
     auto* guide = Find<MenuWalkthroughs>();
     DoFirst({
         {[&] { return guide && !IsCompleted(kFirstRestaurantTutorial); },    [&] { ShowFirstRestaurant(); }},
+        {[&] { return win.Is(1, 6) && win.state == 2; },                     StartStarterPack},
         {[&] { return guide && win.Is(1, 7) && win.state == 1; },            [&] { guide->ShowPiggyBankWalkthrough(); }},
         {[&] { return win.Is(1, 8) && win.state == 1; },                     [] { RateUsController::Spawn(false); }},
+        {[&] { return win.Is(1, 13) && StarterOffer::IsOn(); },              OpenStarterPack},
         {[&] { return win.Is(1, 9) && IsCompleted(kIceCreamTruckTutorial); }, Nothing},
         {[&] { return guide && win.Is(1, 9); },                              [&] { ShowIceCreamTruck(); }},
         {[&] { return lastLevel != Data().Level(); },                        Nothing},
@@ -113,6 +128,7 @@ void PopUpSequence::OnPlainStart() {
         {[&] { return preferences.GetInt(kZoneUnlockedKey) == 1; },          [&] { OfferUnlockPack(); }},
         {[] { return Data().currentChapter > 0; },                           [&] { OpenRecommendedUpgrade(); }},
         {[] { return std::ranges::any_of(kEventWindows, IsUnannounced); },   AnnounceEvents},
+        {IsOpeningOfferDue,                                                  ShowOpeningOffer},
     });
 }
 // clang-format on
@@ -124,7 +140,6 @@ void PopUpSequence::OpenLevelUp() {
 }
 
 void PopUpSequence::OpenLevelMap() {
-    menu.Detail().OpenDetailPanel(DetailTab::Levels);
     menu.isRewarding = true;
     After(kLevelMapSettles, [this] { menu.isRewarding = false; });
 }
@@ -134,8 +149,6 @@ void PopUpSequence::OpenRecommendedUpgrade() {
     const auto& played = LevelDataController::Instance().currentLevel;
     const RestaurantData* restaurant = Data().GetRestaurantById(Data().currentChapter);
     if (!restaurant || (played && IsEventChapter(played->chapter)) || lastLevel != Data().Level()) return;
-    const bool isMachine = restaurant->IsMachineId(Data().GetRecommendUpgradeId());
-    menu.Detail().OpenDetailPanel(isMachine ? DetailTab::Machines : DetailTab::Ingredients);
 }
 
 void PopUpSequence::OfferUnlockPack() {

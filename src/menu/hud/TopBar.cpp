@@ -21,8 +21,8 @@ void TopBar::Awake() {
 
     Node& level = bar.AddChild("PlayerLevel").Anchored(Anchor::TopLeft, {410, kRowY});
     xpProgressBar = &Kit::Bar(level, {0, 0}, {310, 62});
-    experience.icon = &Kit::Icon(level, "icons/xp", {-168, 2}, 112).GetNode();
-    levelText = &Kit::Label(*experience.icon, {}, {0, -4}, {80, 56}, Kit::Outlined(38));
+    experience.icon = &Kit::Icon(level, "menu/level_badge", {-168, -6}, 124).GetNode();
+    levelText = &Kit::Label(*experience.icon, {}, {0, 7}, {80, 56}, Kit::Outlined(38));
 
     goldPill = &Kit::Counter(bar.AddChild("Gold").Anchored(Anchor::TopRight, {-680, kRowY}), "icons/coin", {}, 270);
     rubyPill = &Kit::Counter(bar.AddChild("Rubies").Anchored(Anchor::TopRight, {-320, kRowY}), "icons/ruby", {}, 270);

@@ -27,9 +27,9 @@ struct Cloud {
 };
 const Cloud kClouds[] = {
     {"/cloud3", {-1150, 240}, 0.8f, 0.10f}, {"/cloud2", {-330, 360}, 0.8f, 0.13f},
-    {"/cloud3", {860, 560}, 1.1f, 0.15f},   {"/cloud1", {-620, 250}, 1.0f, 0.22f},
+    {"/cloud3", {860, 620}, 1.1f, 0.15f},   {"/cloud1", {-620, 250}, 1.0f, 0.22f},
     {"/cloud2", {620, 190}, 1.0f, 0.18f},   {"/cloud1", {1300, 340}, 0.9f, 0.20f},
-    {"/cloud1", {-420, 540}, 0.8f, 0.12f},
+    {"/cloud1", {-420, 640}, 0.8f, 0.12f},
 };
 
 // How far the pavement lies from the middle at either end of the street. A wider view needs less travel.

@@ -1,0 +1,21 @@
+// Short cuts to a point in the game, shared by the gallery and the tests.
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace zestora::Staging {
+
+// Loads the save of a newly started game, without going through the title screen.
+void LoadSave(Driver& game);
+
+// Wins the restaurant's levels up to that one, each until it gives its key. Every configured restaurant before it
+// is won and completed. Nothing is paid.
+void WinUpTo(Driver& game, int chapter, int level);
+
+// Loads the main menu and waits until it has opened its pop-up, or found none, and takes taps.
+void OpenMenu(Driver& game);
+
+// The same, as if the player had just won that level.
+void ReturnFromWin(Driver& game, int chapter, int level, int gold = 100);
+
+}  // namespace zestora::Staging
