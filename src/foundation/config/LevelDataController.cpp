@@ -67,6 +67,12 @@ LevelData* LevelDataController::FindLevel(int chapter, int levelId) {
 
 const LevelData* LevelDataController::GetLevelData(int chapter, int levelId) { return FindLevel(chapter, levelId); }
 
+std::optional<LevelData> LevelDataController::ReadPackagedLevel(int chapter, int levelId) {
+    std::vector<LevelData> levels = ReadPackagedTable(chapter);
+    if (levelId < 1 || levelId > std::ssize(levels)) return std::nullopt;
+    return std::move(levels[static_cast<std::size_t>(levelId - 1)]);
+}
+
 bool LevelDataController::LoadLevel(int chapter, int levelId) {
     const LevelData* level = FindLevel(chapter, levelId);
     if (level == nullptr) {

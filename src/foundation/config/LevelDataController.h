@@ -35,6 +35,8 @@ public:
     const LevelData* GetLevelData(int chapter, int levelId);
     bool LoadLevel(int chapter, int levelId);
     const std::vector<LevelData>& GetLevels(int chapter) { return Table(chapter); }
+    // Read afresh, without remote replacements.
+    static std::optional<LevelData> ReadPackagedLevel(int chapter, int levelId);
 
     void AddItem(ItemType item) { items.push_back(item); }
     void RemoveItem(ItemType item);

@@ -51,7 +51,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Begin(CustomerVisit newVisit);
+    void Prepare(CustomerVisit newVisit);
 
     Task Live();
     Task TakeSeat();

@@ -51,7 +51,6 @@ private:
     void StartSpawnLoop(std::optional<int> limit);
     void EndSpawnLoop();
     Task SpawnLoop(std::optional<int> limit);
-    std::vector<std::vector<int>> ChooseOrders() const;
     void SpawnCustomer(CustomerVisit visit);
     int ChooseLook() const;
 

@@ -8,14 +8,16 @@
 #include "engine/scene/Component.h"
 #include "foundation/config/ItemType.h"
 #include "foundation/config/LevelData.h"
+#include "foundation/ports/RunningLevel.h"
 #include "level/loop/LevelGoals.h"
 
 namespace zestora {
 
+class EndGameItemPanel;
 class Shutter;
 class ToppanelController;
 
-class GameController : public Component, public Singleton<GameController> {
+class GameController : public Component, public RunningLevel, public Singleton<GameController> {
 public:
     static constexpr int kMaxContinues = 3;
 
@@ -23,6 +25,7 @@ public:
 
     // Set when the scene is built.
     ToppanelController* topPanel = nullptr;
+    EndGameItemPanel* itemPanel = nullptr;
     Shutter* door = nullptr;
     bool isTut = false;
     bool isEvent = false;
@@ -40,6 +43,8 @@ public:
     // Seconds or customers, continues included.
     int RemainingLimit() const;
     bool IsWon() const;
+    // The player may stop the level for a panel: it is running, and has not ended.
+    bool CanInterrupt() const;
     // A continue offer is waiting for its answer.
     bool IsWaiting() const { return waiting; }
 
@@ -65,15 +70,15 @@ public:
     void OnClickSecondChance();
     void OnPlayerCancelItemPanel() { waiting = false; }
 
+    void SetShowingAds(bool showing) override { isShowAds = showing; }
     void OnClickPause();
     // The testers' button: wins the level at once.
     void OnClickCompleteLevel();
 
 private:
+    void Awake() override;
     void Start() override;
-    void Update() override;
     void OnApplicationPause(bool paused) override;
-    void OnHidePanel();
 
     // The phases (GameControllerPhases.cpp)
     Task GameLoop();
@@ -86,12 +91,12 @@ private:
 
     bool CheckGameLimit() const;
     bool CheckGameCondition() const { return score.Keeps(goals.condition); }
-    void TakeContinue(const char* boosterName);
+    void TakeContinue(const std::string& boosterName);
 
     const LevelData levelData;
     const LevelGoals goals;
     LevelScore score;
-    Sequence loop;
+    bool hasLoopStarted = false;
     float playTime = 0;
     int bonusTime = 0;
     int bonusCustomer = 0;

@@ -1,0 +1,82 @@
+#include "level/customers/SeatController.h"
+
+#include <algorithm>
+
+#include "engine/anim/Tween.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Node.h"
+
+namespace zestora {
+namespace {
+
+// The board grows out of its tail, which points at the customer.
+const Vec2 kTail{112, 165};
+const Vec2 kCardFromTail{108, 25};
+constexpr float kSlotsX = -15;
+constexpr float kSlotStep = 43;
+constexpr float kBarX = 62;
+constexpr float kBarBottom = -122;
+constexpr float kBarWidth = 24;
+constexpr float kBarHeight = 244;
+
+constexpr const char* kCalmBar = "level/patience_green";
+constexpr const char* kUneasyBar = "level/patience_gold";
+constexpr const char* kAngryBar = "level/patience_red";
+
+}  // namespace
+
+void SeatController::Awake() {
+    orderBoard = &GetNode().AddChild("OrderBoard", kTail).SetActive(false);
+    Node& card = orderBoard->AddChild("Card", kCardFromTail);
+    card.Add<Sprite>("level/board");
+    frontBar = &card.Make<Sprite>("Patience", kCalmBar, Sprite::Mode::Stretch);
+    heartIcon = &card.AddChild("Heart", {kBarX, 138}).Sized(62, 62);
+    heartIcon->Add<Sprite>("icons/heart", Sprite::Mode::Fit);
+    tickIcon = &card.AddChild("Tick", {kSlotsX, 0});
+    tickIcon->Add<Sprite>("level/served");
+
+    float y = 2 * kSlotStep;
+    for (Node*& slot : productsPos) {
+        slot = &card.AddChild("Slot", {kSlotsX, y});
+        y -= kSlotStep;
+    }
+}
+
+// Orders take every second slot, around the middle one.
+Node& SeatController::GetProductPos(std::size_t index, std::size_t total) const {
+    return *productsPos.at(productsPos.size() / 2 + 1 - total + 2 * index);
+}
+
+void SeatController::ShowBoard(const Component& customer, bool withHeart) {
+    occupant = &customer;
+    tickIcon->SetActive(false);
+    heartIcon->SetActive(withHeart);
+    UpdateWaitBar(1);
+    orderBoard->Scaled(1).SetActive(true);
+}
+
+void SeatController::PlayAppear() {
+    orderBoard->Scaled(0.2f);
+    Animate(*orderBoard, "board").ScaleTo(1, 0.25f, Ease::BackOut);
+}
+
+void SeatController::ShowTick(const Component& customer) {
+    if (occupant != &customer) return;
+    tickIcon->Scaled(0).SetActive(true);
+    Animate(*tickIcon, "pop").ScaleTo(0.9f, 0.25f, Ease::BackOut);
+}
+
+void SeatController::HideBoard(const Component& customer) {
+    if (occupant != &customer) return;
+    occupant = nullptr;
+    Animate(*orderBoard, "board").ScaleTo(0.1f, 0.25f, Ease::BackIn).Then([this] { orderBoard->SetActive(false); });
+}
+
+void SeatController::UpdateWaitBar(float fillAmount) {
+    const char* picture = fillAmount > 0.5f ? kCalmBar : fillAmount > 0.2f ? kUneasyBar : kAngryBar;
+    if (picture != barPicture) frontBar->Set(barPicture = picture);
+    const float height = glm::mix(kBarWidth, kBarHeight, std::clamp(fillAmount, 0.f, 1.f));
+    frontBar->GetNode().Sized(kBarWidth, height).At(kBarX, kBarBottom + height / 2);
+}
+
+}  // namespace zestora

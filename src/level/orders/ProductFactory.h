@@ -1,0 +1,48 @@
+// The pictures of ordered dishes: which dishes can be ordered at this level, and a pool of their pictures.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "level/food/FoodTemplate.h"
+#include "level/orders/OrderFactory.h"
+
+namespace zestora {
+
+// One order picture, fitted to a slot of an order board.
+class Product : public Component {
+public:
+    Product(const FoodTemplate& dish, bool isEventDish) : foodBase(dish), isEvent(isEventDish) {}
+
+    int FoodId() const { return foodBase.foodId; }
+    // Plays "FoodAppear".
+    void Pulse();
+    // Glides to another slot.
+    void SetParent(Node& slot);
+    void Dispose();
+
+private:
+    void Awake() override;
+
+    const FoodTemplate foodBase;
+    bool isEvent;
+    Node* picture = nullptr;
+};
+
+class ProductFactory : public Component, public Singleton<ProductFactory> {
+public:
+    ProductFactory(const std::vector<FoodTemplate>& foods, bool isEventLevel, int levelId);
+
+    const DishesByType& UnlockedDishes() const { return unlocked; }
+    // At the parent's origin. Null for an id that no dish carries.
+    Product* SpawnProductById(int id, Node& parent);
+    void DisposeProduct(Product& product);
+
+private:
+    std::vector<FoodTemplate> productPrefabs;
+    bool isEvent;
+    DishesByType unlocked;
+    std::vector<Product*> productsPool;
+};
+
+}  // namespace zestora
