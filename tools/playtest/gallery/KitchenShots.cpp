@@ -1,0 +1,80 @@
+// For every kitchen file: the kitchen at work at its first and last upgrade level, and a sheet of its dishes and upgrades.
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/config/LevelRules.h"
+#include "foundation/config/RestaurantData.h"
+#include "playtest/gallery/Gallery.h"
+#include "playtest/kitchens/OpenKitchen.h"
+#include "stations/kitchen/Kitchen.h"
+#include "stations/kitchen/KitchenFile.h"
+#include "stations/kitchen/KitchenPictures.h"
+#include "stations/kitchen/UpgradePicture.h"
+
+namespace zestora {
+namespace {
+
+constexpr Vec2 kOrderBoardSlot{104, 84};
+
+// With three units, the first has burned its food, the second is done and the third is cooking.
+void ShowKitchen(Driver& game, const std::string& scene, int upgradeLevel) {
+    const auto kitchen = LoadKitchen(scene);
+    if (!kitchen) return;
+    PrepareKitchen(game, *kitchen, upgradeLevel);
+    OpenKitchen(game, scene);
+    if (!Kitchen::TryInstance()) return;
+    if (upgradeLevel == kMaxUpgradeLevel) {
+        StartUnits(0);
+        game.Wait(22);
+        StartUnits(1);
+        game.Wait(7);
+    }
+    SeatCustomers();
+    LayDishes();
+    game.Wait(0.6);
+    StartUnits(upgradeLevel - 1);
+    game.Wait(0.6);
+}
+
+// Three rows of dishes as an order board shows them, then three rows of what the upgrade panels show.
+void ShowSheet(Driver& game, const std::string& scene) {
+    const auto kitchen = LoadKitchen(scene);
+    if (!kitchen) return;
+    const RestaurantData& restaurant = EnterRestaurant(game, *kitchen);
+    Node& sheet = Scenes::ActiveRoot().AddChild("Sheet").OnLayer(Layer::System).FillView();
+    sheet.Add<Sprite>(Color::Hex(0xfff6e0));
+
+    const auto dishes = std::ranges::count(kitchen->foods, true, &KitchenFood::isDish);
+    const auto upgrades = std::ssize(restaurant.machines) + std::ssize(restaurant.ingredients);
+    const Vec2 upgradeBox(std::min(190.f, kDesignWidth / upgrades - 10));
+    for (int level = 1; level <= kMaxUpgradeLevel; ++level) {
+        const auto cell = [](long column, long columns, float y) { return Vec2(((column + 0.5f) / columns - 0.5f) * kDesignWidth, y); };
+        for (long dish = 0; dish < dishes; ++dish) {
+            const auto pictures = FoodPictures(*kitchen, kitchen->foods[dish], [level](int) { return level; });
+            AddFittedPictures(sheet, pictures, kOrderBoardSlot).At(cell(dish, dishes, 590 - 130.f * level));
+        }
+        long column = 0;
+        const float y = 200 - 210.f * level;
+        for (const MachineData& machine : restaurant.machines) {
+            AddMachinePicture(sheet, scene, machine.id, level, upgradeBox).At(cell(column++, upgrades, y));
+        }
+        for (const IngredientData& food : restaurant.ingredients) {
+            AddIngredientPicture(sheet, scene, food.id, level, upgradeBox).At(cell(column++, upgrades, y));
+        }
+    }
+}
+
+std::vector<GalleryShot> KitchenShots() {
+    std::vector<GalleryShot> shots;
+    for (const std::string& scene : KitchenNames()) {
+        const std::string name = "kitchen-" + scene;
+        shots.push_back({name + "-level1", [scene](Driver& game) { ShowKitchen(game, scene, 1); }});
+        shots.push_back({name + "-level3", [scene](Driver& game) { ShowKitchen(game, scene, kMaxUpgradeLevel); }});
+        shots.push_back({name + "-dishes", [scene](Driver& game) { ShowSheet(game, scene); }});
+    }
+    return shots;
+}
+
+const Register<GallerySeries> kKitchens{{KitchenShots}};
+
+}  // namespace
+}  // namespace zestora
