@@ -12,7 +12,10 @@ using testing::IsEmpty;
 struct Batch : SmallKitchen {
     void OpenWith(const std::string& stationClass, int level = 2) {
         const bool isFed = stationClass == "Takoyaki" || stationClass == "Miso";
-        Open({.stations = StationEntry(stationClass), .plates = kOwnPlates, .holders = isFed ? kHolder : "", .level = level});
+        Open({.stations = StationEntry(stationClass),
+              .plates = kOwnPlates,
+              .holders = isFed ? kHolder : "",
+              .level = level});
     }
 };
 
@@ -128,7 +131,9 @@ TEST_F(Batch, ASkewerPlateHoldsOneSkewerForEachLevelOfItsGrill) {
 }
 
 TEST_F(Batch, TheBunHolderRefillsAsManyPlatesAsItsLevel) {
-    Open({.stations = StationEntry("BurgerBunHolder", R"("plates": "Plate")", 200), .plates = PlatesEntry(), .level = 2});
+    Open({.stations = StationEntry("BurgerBunHolder", R"("plates": "Plate")", 200),
+          .plates = PlatesEntry(),
+          .level = 2});
     game.Wait(1);
     EXPECT_THAT(Plates(), ElementsAre(kBase, kBase));
     EXPECT_EQ(Plate(3).ActiveFood(), nullptr);

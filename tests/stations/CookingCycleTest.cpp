@@ -22,7 +22,8 @@ struct CookingCycle : SmallKitchen {
     }
     // A grill adds sauce to the base that a tray puts on the plates.
     static KitchenPlan GrillPlan(const std::string& stationClass) {
-        const std::string tray = R"({"name": "Tray", "class": "Bun", "makes": "Base", "plates": "Plate", "picture": "bread_box", "at": [0, -455]})";
+        const std::string tray =
+            R"({"name": "Tray", "class": "Bun", "makes": "Base", "plates": "Plate", "picture": "bread_box", "at": [0, -455]})";
         std::string grill = StationEntry(stationClass);
         grill.replace(grill.find("Base"), 4, "Sauce");
         return {tray + "," + grill, PlatesEntry(), kHolder, "", R"(["Base", "Sauce"])"};
@@ -194,7 +195,8 @@ TEST_F(CookingCycle, AGroupShowsTheUnitsThatThePlayerOwns) {
     EXPECT_EQ(Unit("Unit1").State(), Standby);
     EXPECT_EQ(Unit("Unit2").State(), Completed);
 
-    Open({UnitsEntry("Croissant", R"("plates": "Plate", "lock": "egg")", 300), PlatesEntry(R"("machine": 300)"), kHolder});
+    Open({UnitsEntry("Croissant", R"("plates": "Plate", "lock": "egg")", 300), PlatesEntry(R"("machine": 300)"),
+          kHolder});
     EXPECT_TRUE(IsShown("Unit1Lock"));
     EXPECT_FALSE(IsShown("Unit1"));
     EXPECT_THAT(Plates(), IsEmpty());

@@ -18,8 +18,9 @@ using testing::HasSubstr;
 
 struct KitchenFile : GameTest {
     static std::string Sound() {
-        return KitchenPlan{UnitsEntry("Bread"), PlatesEntry(), kHolder, ToppingEntry("Sauce", 0) + "," + ToppingEntry("Herb", 300),
-                           R"(["Base", "Sauce", "Herb"])"}.Text();
+        return KitchenPlan{UnitsEntry("Bread"), PlatesEntry(), kHolder,
+                           ToppingEntry("Sauce", 0) + "," + ToppingEntry("Herb", 300), R"(["Base", "Sauce", "Herb"])"}
+            .Text();
     }
     template <class Check>
     static std::string Fault(Check check) {
@@ -73,7 +74,10 @@ TEST_F(KitchenFile, AKitchenMustAgreeWithItsConfiguration) {
     };
     EXPECT_THAT(faultWith([](RestaurantData& r) { r.machines[0].id = 7; }), HasSubstr("has no machine 1100"));
     EXPECT_THAT(faultWith([](RestaurantData& r) { r.machines[1].machineCounts[2] = 9; }), HasSubstr("more units"));
-    EXPECT_THAT(faultWith([](RestaurantData& r) { r.ingredients.push_back({77, "Kale"}); }), HasSubstr("Kale is missing"));
+    EXPECT_THAT(faultWith([](RestaurantData& r) {
+                    r.ingredients.push_back({77, "Kale"});
+                }),
+                HasSubstr("Kale is missing"));
 
     EXPECT_EQ(BuildKitchenScene(Scenes::ActiveRoot(), "Nowhere"), nullptr);
     ExpectError("kitchens/Nowhere.json: there is no such file");

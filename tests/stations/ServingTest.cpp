@@ -17,12 +17,14 @@ struct Serving : SmallKitchen {
         Open({.stations = StationEntry("Bread"),
               .plates = PlatesEntry(),
               .holders = kHolder,
-              .toppings = ToppingEntry("Sauce", -400) + "," + ToppingEntry("Herb", -150, herbKeys) + "," + ToppingEntry("Rare", 100),
+              .toppings = ToppingEntry("Sauce", -400) + "," + ToppingEntry("Herb", -150, herbKeys) + "," +
+                          ToppingEntry("Rare", 100),
               .dishes = R"(["Base", "Sauce"], ["Base", "Sauce", "Herb"])",
               .level = level});
     }
     void OpenPizzeria(ConditionKind condition = ConditionKind::None) {
-        const std::string tray = R"({"name": "Tray", "class": "Bun", "makes": "Base", "plates": "Plate", "picture": "bread_box", "at": [0, -455]})";
+        const std::string tray =
+            R"({"name": "Tray", "class": "Bun", "makes": "Base", "plates": "Plate", "picture": "bread_box", "at": [0, -455]})";
         Open({.stations = tray + "," + StationEntry("Pizza", ""),
               .plates = PlatesEntry(R"("class": "Pizza", "machine": 200, "oven": "Unit")"),
               .toppings = ToppingEntry("Sauce", -500) + "," + ToppingEntry("Herb", -250),

@@ -37,12 +37,14 @@ RestaurantData ConfigurationOf(const KitchenData& kitchen, int level) {
     const std::vector<int> exps{0, 1, 1, 0};
     const auto addMachine = [&](int id) {
         if (id == 0 || restaurant.IsMachineId(id)) return;
-        restaurant.machines.push_back({id, "Machine", level, id == kLockedMachine ? kLevels : 1, {1, 2, 3}, {6, 4.5, 3}, prices, exps});
+        restaurant.machines.push_back(
+            {id, "Machine", level, id == kLockedMachine ? kLevels : 1, {1, 2, 3}, {6, 4.5, 3}, prices, exps});
     };
     for (const KitchenStation& station : kitchen.stations) addMachine(station.machineId);
     for (const KitchenPlate& plate : kitchen.plates) addMachine(plate.machineId);
     for (const KitchenIngredient& food : kitchen.ingredients) {
-        restaurant.ingredients.push_back({food.id, food.name, 1, food.id == kLockedIngredient ? kLevels : 1, {1, 2, 3}, prices, exps});
+        restaurant.ingredients.push_back(
+            {food.id, food.name, 1, food.id == kLockedIngredient ? kLevels : 1, {1, 2, 3}, prices, exps});
     }
     return restaurant;
 }
@@ -66,8 +68,9 @@ std::string KitchenPlan::Text() const {
 namespace {
 
 std::string Entry(const std::string& stationClass, const char* at, const std::string& more, int machine) {
-    return fmt::format(R"({{"name": "Unit", "class": "{}", "machine": {}, "makes": "Base", "picture": "toaster", "at": {}{}{}}})",
-                       stationClass, machine, at, more.empty() ? "" : ", ", more);
+    return fmt::format(
+        R"({{"name": "Unit", "class": "{}", "machine": {}, "makes": "Base", "picture": "toaster", "at": {}{}{}}})",
+        stationClass, machine, at, more.empty() ? "" : ", ", more);
 }
 
 }  // namespace
@@ -81,12 +84,14 @@ std::string UnitsEntry(const std::string& stationClass, const std::string& more,
 }
 
 std::string PlatesEntry(const std::string& more) {
-    return fmt::format(R"({{"name": "Plate", "picture": "plate", "at": [[-600, -220], [-350, -220], [-100, -220]], {}}})", more);
+    return fmt::format(
+        R"({{"name": "Plate", "picture": "plate", "at": [[-600, -220], [-350, -220], [-100, -220]], {}}})", more);
 }
 
 std::string ToppingEntry(const std::string& ingredient, int x, const std::string& more) {
-    return fmt::format(R"({{"name": "{0}", "ingredient": "{0}", "picture": "jam_jar", "at": [{1}, -460], "plates": "Plate"{2}{3}}})",
-                       ingredient, x, more.empty() ? "" : ", ", more);
+    return fmt::format(
+        R"({{"name": "{0}", "ingredient": "{0}", "picture": "jam_jar", "at": [{1}, -460], "plates": "Plate"{2}{3}}})",
+        ingredient, x, more.empty() ? "" : ", ", more);
 }
 
 SmallKitchen::SmallKitchen() : GameTest({.extraAssets = {assets.Path()}}) {}

@@ -32,12 +32,15 @@ struct KitchenPlan {
 };
 
 // Entries for a plan. The station is named "Unit" and makes Base; the plates are "Plate1" to "Plate3".
-std::string StationEntry(const std::string& stationClass, const std::string& more = R"("plates": "Plate")", int machine = 100);
-std::string UnitsEntry(const std::string& stationClass, const std::string& more = R"("plates": "Plate")", int machine = 100);
+std::string StationEntry(const std::string& stationClass, const std::string& more = R"("plates": "Plate")",
+                         int machine = 100);
+std::string UnitsEntry(const std::string& stationClass, const std::string& more = R"("plates": "Plate")",
+                       int machine = 100);
 std::string PlatesEntry(const std::string& more = R"("machine": 200)");
 std::string ToppingEntry(const std::string& ingredient, int x, const std::string& more = "");
 inline const std::string kOwnPlates = PlatesEntry(R"("foodScale": 1)");
-inline const std::string kHolder = R"({"name": "Box", "ingredient": "Base", "picture": "bread_box", "at": [520, -455], "feeds": "Unit"})";
+inline const std::string kHolder =
+    R"({"name": "Box", "ingredient": "Base", "picture": "bread_box", "at": [520, -455], "feeds": "Unit"})";
 
 struct AssetFolder {
     TempDir assets;

@@ -1,4 +1,5 @@
-// For every kitchen file: the kitchen at work at its first and last upgrade level, and a sheet of its dishes and upgrades.
+// For every kitchen file: the kitchen at work at its first and last upgrade level, and a sheet of its dishes and
+// upgrades.
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/config/LevelRules.h"
@@ -47,7 +48,9 @@ void ShowSheet(Driver& game, const std::string& scene) {
     const auto upgrades = std::ssize(restaurant.machines) + std::ssize(restaurant.ingredients);
     const Vec2 upgradeBox(std::min(190.f, kDesignWidth / upgrades - 10));
     for (int level = 1; level <= kMaxUpgradeLevel; ++level) {
-        const auto cell = [](long column, long columns, float y) { return Vec2(((column + 0.5f) / columns - 0.5f) * kDesignWidth, y); };
+        const auto cell = [](long column, long columns, float y) {
+            return Vec2(((column + 0.5f) / columns - 0.5f) * kDesignWidth, y);
+        };
         for (long dish = 0; dish < dishes; ++dish) {
             const auto pictures = FoodPictures(*kitchen, kitchen->foods[dish], [level](int) { return level; });
             AddFittedPictures(sheet, pictures, kOrderBoardSlot).At(cell(dish, dishes, 590 - 130.f * level));

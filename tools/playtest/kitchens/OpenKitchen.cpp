@@ -86,7 +86,9 @@ void LayDishes() {
     for (const KitchenStation& station : kitchen.Data().stations) {
         auto food = foods.rbegin();
         for (auto* plate : kitchen.Pieces<ServePlateController>(station.plates)) {
-            const auto begins = [&](const KitchenFood& f) { return f.isDish && f.ingredientIds[0] == station.ingredientId; };
+            const auto begins = [&](const KitchenFood& f) {
+                return f.isDish && f.ingredientIds[0] == station.ingredientId;
+            };
             food = std::find_if(food, foods.rend(), begins);
             if (food == foods.rend()) food = std::find_if(foods.rbegin(), foods.rend(), begins);
             if (food != foods.rend() && plate->IsActive()) plate->StoreCookedFood((food++)->id);
