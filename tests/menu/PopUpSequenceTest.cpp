@@ -3,6 +3,7 @@
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/shell/prompts/RateUsController.h"
+#include "level/boosters/BoosterPopUps.h"
 #include "menu/hub/LevelUpPanelController.h"
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/StarterPackController.h"
@@ -45,6 +46,17 @@ TEST_F(PopUpSequenceTest, TheStarterPackOpensWithTheSecondWinOfLevelSixOnce) {
     Data().SetLevelState(1, 6, 1);
     Win(6);
     EXPECT_TRUE(IsNothingOpen());
+}
+
+TEST_F(PopUpSequenceTest, ABoostersCardShowsOnceAndOnlyBeforeItsFirstLevelIsWon) {
+    Win(4);
+    EXPECT_TRUE(IsOnlyPanel<UnlockItemPanelController>());
+    Win(4);
+    EXPECT_FALSE(IsOnlyPanel<UnlockItemPanelController>());
+
+    Staging::WinUpTo(game, 1, 12);
+    Win(11);
+    EXPECT_FALSE(IsOnlyPanel<UnlockItemPanelController>());
 }
 
 TEST_F(PopUpSequenceTest, ALevelUpGoesFirstAndItsClaimResumesTheOrder) {

@@ -12,6 +12,7 @@
 #include "foundation/ports/StorePorts.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/shell/prompts/RateUsController.h"
+#include "level/boosters/BoosterPopUps.h"
 #include "menu/detail/DetailPanelController.h"
 #include "menu/hub/EventWindow.h"
 #include "menu/hub/LevelUpPanelController.h"
@@ -117,6 +118,10 @@ void PopUpSequence::DisplayMenuPanel() {
         {[&] { return win.Is(1, 13) && StarterOffer::IsOn(); },              OpenStarterPack},
         {[&] { return win.Is(1, 9) && IsCompleted(kIceCreamTruckTutorial); }, Nothing},
         {[&] { return guide && win.Is(1, 9); },                              [&] { ShowIceCreamTruck(); }},
+        UnlockCard(ItemType::Anti_OverCook),
+        UnlockCard(ItemType::Double_Coin),
+        UnlockCard(ItemType::Instant_Cook),
+        UnlockCard(ItemType::AutoServe),
         {[&] { return lastLevel != Data().Level(); },                        Nothing},
         {Always,                                                             [&] { OpenLevelMap(); }},
     });
@@ -132,6 +137,21 @@ void PopUpSequence::OnPlainStart() {
     });
 }
 // clang-format on
+
+// Once, after the level that comes before the booster's first.
+PopUpSequence::Row PopUpSequence::UnlockCard(ItemType booster) {
+    const auto applies = [this, booster] {
+        const ItemData* item = Data().GetItemDataById(booster);
+        if (!item || Data().IsUnlockPopupShown(booster)) return false;
+        const auto [chapter, level] = item->GetUnlockCondition();
+        return win.Is(chapter, level - 1) && Data().GetLevelState(chapter, level) == 0;
+    };
+    const auto open = [this, booster] {
+        Data().SetUnlockPopupShown(booster);
+        UnlockItemPanelController::Spawn(booster, Guard([this] { menu.OnSelectRestaurant(win.chapter); }));
+    };
+    return {applies, open};
+}
 
 void PopUpSequence::OpenLevelUp() {
     lastLevel = Data().Level();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "foundation/config/ItemType.h"
 #include "menu/hub/LevelWin.h"
 
 namespace zestora {
@@ -32,6 +33,7 @@ private:
     bool DoFirst(const std::vector<Row>& rows);
     // What follows the level-up panel, or takes its place.
     void DisplayMenuPanel();
+    Row UnlockCard(ItemType booster);
     void OpenLevelUp();
     void OpenLevelMap();
     void OpenRecommendedUpgrade();
