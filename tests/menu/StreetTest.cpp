@@ -54,6 +54,7 @@ TEST_F(StreetTest, ASideCardScrollsAndALockedOneLeadsBackToTheKeys) {
     ASSERT_TRUE(game.Tap("FindKeys"));
     game.Wait(1);
     EXPECT_EQ(Data().currentChapter, 1);
+    EXPECT_TRUE(Menu().Detail().IsOpen());
 }
 
 TEST_F(StreetTest, FindKeysOpensTheRestaurantWhoseBoxIsNext) {

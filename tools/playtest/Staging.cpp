@@ -75,4 +75,11 @@ void ReturnFromWin(Driver& game, int chapter, int level, int gold) {
     OpenMenu(game);
 }
 
+void OpenRestaurant(Driver& game, int chapter, DetailTab tab) {
+    for (Panel* panel : FindAll<Panel>()) panel->CloseAtOnce();
+    DataController::Instance().currentChapter = chapter;
+    Find<DetailPanelController>()->OpenDetailPanel(tab);
+    game.Wait(1);
+}
+
 }  // namespace zestora::Staging

@@ -1,6 +1,7 @@
 // Short cuts to a point in the game, shared by the gallery and the tests.
 #pragma once
 
+#include "menu/detail/DetailPanelController.h"
 #include "playtest/Driver.h"
 
 namespace zestora::Staging {
@@ -17,5 +18,8 @@ void OpenMenu(Driver& game);
 
 // The same, as if the player had just won that level.
 void ReturnFromWin(Driver& game, int chapter, int level, int gold = 100);
+
+// Opens the restaurant's panel on a tab, in the main menu as it is, and waits until it has come to rest.
+void OpenRestaurant(Driver& game, int chapter, DetailTab tab = DetailTab::Levels);
 
 }  // namespace zestora::Staging

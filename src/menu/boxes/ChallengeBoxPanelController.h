@@ -8,9 +8,6 @@ namespace zestora {
 
 class Rig;
 
-// What a range of that restaurant pays.
-Reward ChallengeReward(int chapter);
-
 class ChallengeBoxPanelController : public Panel {
 public:
     // The active scene's box, made on first use.

@@ -15,13 +15,13 @@ public:
     void OnClickBox() override;
 
 private:
-    void Awake() override;
+    void Start() override;
     Task CollectKey();
     Task FlyKeyIn(LevelBtnController* from);
     void OfferWalkthrough();
 
     LevelSelectorController& levelSelector;
-    bool isCollectingKey = false;
+    bool isCollectingKey = true;
 };
 
 }  // namespace zestora

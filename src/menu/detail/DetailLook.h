@@ -1,7 +1,8 @@
 // What the pages of the restaurant panel have in common: a cabinet of shelves on the left, a card on the right.
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -9,6 +10,7 @@ namespace zestora {
 
 class Node;
 class ScrollView;
+class Sprite;
 
 namespace DetailLook {
 
@@ -18,10 +20,15 @@ inline const Vec2 kFrameCentre{60, -98};
 inline const Vec2 kCardCentre{385, 0};
 inline const Vec2 kShelfWindow{716, 690};
 
-// The wall behind the shelves is one of "detail/wall_*". The content starts under the awning and is empty.
-ScrollView& AddCabinet(Node& page, std::string_view wall);
+// `look` is "levels", "machines" or "ingredients". The content starts under the awning and is empty.
+ScrollView& AddCabinet(Node& page, const std::string& look);
 // A board across the cabinet, whose top is at `y`.
 void AddShelf(Node& parent, float y);
+// A dark plate on the front of a shelf.
+Node& AddPlaque(Node& parent, Vec2 at, float width);
+// `count` stars side by side, the first `lit` of them gold.
+std::vector<Sprite*> AddStars(Node& parent, Vec2 at, int count, int lit, float side);
+const char* StarPicture(bool lit);
 // The swell with which a green button asks to be pressed.
 void Pop(Node& button);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "foundation/kit/Panel.h"
+#include "store/ports/RestaurantDetail.h"
 
 namespace zestora {
 
@@ -13,7 +14,7 @@ class UpgradeController;
 
 enum class DetailTab { Levels = 1, Ingredients = 2, Machines = 3 };
 
-class DetailPanelController : public Panel {
+class DetailPanelController : public Panel, public RestaurantDetail {
 public:
     // `onShown` runs a moment later, when the tab has been filled.
     void OpenDetailPanel(DetailTab tab, Callback onShown = {});
@@ -22,6 +23,8 @@ public:
     // Does nothing while a level is being started or a key box is opening.
     void OnHide() override;
     bool IsOpen() const override { return opening.IsRunning() || Panel::IsOpen(); }
+    // Only when it was opened by OnShow.
+    bool IsDetailShown() const override { return isDetailShow; }
 
     void OnClickLevelSelect() { OnClickTab(DetailTab::Levels); }
     void OnClickIngredientUpgrade() { OnClickTab(DetailTab::Ingredients); }
@@ -34,15 +37,13 @@ public:
     // For testers: counts a win of the selected level.
     void CheatKey();
 
-    bool isDetailShow = false;
-
 private:
     void Build() override;
     void Show(DetailTab tab);
     void OnClickTab(DetailTab tab);
     void ShowTab(DetailTab tab);
     void EmptyTab();
-    void OfferFreeGold();
+    void OfferFreeGoldOnce();
     Task KeepMarksFresh();
     DetailTabButton& TabButton(DetailTab tab) const { return *tabButtons.at(static_cast<int>(tab) - 1); }
 
@@ -54,6 +55,7 @@ private:
     DetailTab shownTab = DetailTab::Levels;
     Sequence opening;
     Sequence refreshing;
+    bool isDetailShow = false;
     bool hasBeenShown = false;
     bool hasShowFreeCoin = false;
 };

@@ -24,6 +24,7 @@
 namespace zestora {
 namespace {
 
+constexpr float kAboveDetailPanel = -100;
 constexpr int kLastGuidedLevel = 15;  // of the first restaurant: until it is won, walkthroughs may open at the start
 constexpr float kGuidedBlockSeconds = 2;
 constexpr double kBeforeRewards = 0.85;
@@ -55,6 +56,8 @@ void MainMenuController::Awake() {
     slots.emplace(MenuSlots::Build(hud));
     topBar = &hud.Make<TopBar>("TopBar");
     energy = &hud.Make<EnergyController>("Energy");
+    detailPanel = &KeepPanel<DetailPanelController>(*root.Parent());
+    topBar->GetNode().z = energy->GetNode().z = kAboveDetailPanel;
     if (win) topBar->HoldBack({win->gold, win->rubies, win->experience});
 }
 

@@ -26,7 +26,7 @@ constexpr int kAllKeys = Zones::unlockKeyInZone.back() + Zones::totalKeyInZone.b
 
 }  // namespace
 
-void MainMenuController::OpenRestaurant(int chapter, bool /*atKeyBox*/) {
+void MainMenuController::OpenRestaurant(int chapter, bool atKeyBox) {
     if (!guard.Accept(kTapGuard) || isRewarding) return;
     auto& data = DataController::Instance();
     if (!Zones::IsRestaurantOpen(chapter)) {
@@ -34,6 +34,11 @@ void MainMenuController::OpenRestaurant(int chapter, bool /*atKeyBox*/) {
         return;
     }
     data.currentChapter = chapter;
+    if (atKeyBox) {
+        Detail().OpenAtKeyBox();
+    } else {
+        Detail().OpenDetailPanel(DetailTab::Levels);
+    }
 }
 
 void MainMenuController::OpenLastestRestaurant() {
@@ -56,6 +61,7 @@ void MainMenuController::UnlockResAndCollectReward() {
 Task MainMenuController::CompleteRestaurant(int chapter) {
     auto& data = DataController::Instance();
     DelayBlockLayer(kCelebrationSeconds + 0.2f);
+    Detail().Close();
     LogEvent("unlock_restaurant", {{data.CurrentRestaurant().restaurantName, chapter}});
     co_await WaitReal(0.2);
 

@@ -160,6 +160,7 @@ void PopUpSequence::OpenLevelUp() {
 }
 
 void PopUpSequence::OpenLevelMap() {
+    menu.Detail().OpenDetailPanel(DetailTab::Levels);
     menu.isRewarding = true;
     After(kLevelMapSettles, [this] { menu.isRewarding = false; });
 }
@@ -169,6 +170,8 @@ void PopUpSequence::OpenRecommendedUpgrade() {
     const auto& played = LevelDataController::Instance().currentLevel;
     const RestaurantData* restaurant = Data().GetRestaurantById(Data().currentChapter);
     if (!restaurant || (played && IsEventChapter(played->chapter)) || lastLevel != Data().Level()) return;
+    const bool isMachine = restaurant->IsMachineId(Data().GetRecommendUpgradeId());
+    menu.Detail().OpenDetailPanel(isMachine ? DetailTab::Machines : DetailTab::Ingredients);
 }
 
 void PopUpSequence::OfferUnlockPack() {

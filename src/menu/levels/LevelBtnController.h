@@ -32,7 +32,7 @@ public:
 
 private:
     void Awake() override;
-    void AddStars(Node& face) const;
+    void Start() override;
     void FinishSetUp();
 
     LevelMap& levelSelector;

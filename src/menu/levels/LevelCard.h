@@ -8,6 +8,7 @@
 
 namespace zestora {
 
+class BoosterRow;
 class SubLevelBtnController;
 class Text;
 
@@ -39,7 +40,7 @@ private:
     Node* detailLevel = nullptr;
     Node* extraJob = nullptr;
     Node* notify = nullptr;
-    Node* boosters = nullptr;
+    BoosterRow* boosters = nullptr;
     Node* playBtn = nullptr;
     Node* findExtraJobBtn = nullptr;
     Node* passed = nullptr;

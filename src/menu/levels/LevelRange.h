@@ -30,7 +30,7 @@ struct LevelMapPlan {
     LevelRange range;
     bool hasKeyBox = true;
     int focusLevel = 1;
-    std::optional<int> scrollToLevel;
+    std::optional<int> scrollToLevel{};
 };
 
 // A full range gives way to the next one, unless its last key has only just been won.

@@ -9,10 +9,11 @@ class MachineUpgradeController : public UpgradeController {
 public:
     MachineUpgradeController() : UpgradeController(UpgradeKind::Machine) {}
 
+    void SelectMachine(int machineId);
+
 private:
     void OnOpened() override;
     void OnDeliveryStarted(const UpgradeItem& item) override;
-    void SelectMachine(int machineId);
 };
 
 }  // namespace zestora

@@ -41,6 +41,7 @@ private:
     Rig* mysteryBox = nullptr;
     Node* recommendTag = nullptr;
     Sprite* marker = nullptr;
+    Sequence unpacking;
 };
 
 }  // namespace zestora

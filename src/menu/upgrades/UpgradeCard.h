@@ -20,6 +20,8 @@ public:
     // The offer, the delivery, the claim or the crown of the last level.
     void ShowPhase(const UpgradeItem& item, bool isFinishFree);
     void ShowSpeedUp(bool shown);
+    // The next step's button appears under the finger: a double tap must not spend on it.
+    void PauseTaps();
 
     Node& Picture() const { return *picture; }
     Node& UpgradeButton() const;

@@ -43,8 +43,9 @@ private:
     Task RefreshEverySecond();
     void UpdateDisplayDeliveredTime();
     void UpdateDisplayAdsBtn();
-    void StartDelivery(UpgradeItem item);
-    void OnClaimed();
+    bool IsSelectedIn(UpgradePhase phase) const;
+    void OnPaid(const UpgradeItem& item);
+    void OnClaimed(UpgradeBtnController& claimed);
 
     UpgradeKind kind;
     std::vector<UpgradeBtnController*> buttons;

@@ -1,9 +1,8 @@
 // Offers to pay in rubies the gold that is missing for an upgrade.
 #pragma once
 
-#include <string>
-
 #include "foundation/kit/Panel.h"
+#include "menu/upgrades/UpgradeItem.h"
 
 namespace zestora {
 
@@ -12,8 +11,8 @@ class ProgressBar;
 
 class UpgradeWithRubyPanel : public Panel {
 public:
-    // `onPaid` starts the delivery; `spendName` is the upgrade's name for analytics.
-    UpgradeWithRubyPanel(int price, Callback onPaid, std::string spendName);
+    // Paying starts the item's delivery, and then `onPaid` runs.
+    UpgradeWithRubyPanel(UpgradeItem wanted, Callback onPaid) : item(wanted), aUpgradeUsingRuby(std::move(onPaid)) {}
 
     void OnClickUpgrade();
     void OnClickClose();
@@ -23,9 +22,8 @@ private:
     void Build() override;
     void ShowPrice();
 
-    int upgradeGold;
+    UpgradeItem item;
     Callback aUpgradeUsingRuby;
-    std::string upgradeDestination;
     int ruby = 0;
     ProgressBar* goldAmount = nullptr;
     KitButton* payBtn = nullptr;
