@@ -70,7 +70,10 @@ TEST_F(KitchenFile, AKitchenMustAgreeWithItsConfiguration) {
     const auto faultWith = [&, sound = EnterRestaurant(game, cafe)](void (*spoil)(RestaurantData&)) {
         RestaurantData restaurant = sound;
         spoil(restaurant);
-        return Fault([&] { CheckConfiguration(cafe, restaurant); });
+        return Fault([&] {
+            CheckConfiguration(cafe, restaurant);
+            CheckUnlocks(cafe, restaurant);
+        });
     };
     EXPECT_THAT(faultWith([](RestaurantData& r) { r.machines[0].id = 7; }), HasSubstr("has no machine 1100"));
     EXPECT_THAT(faultWith([](RestaurantData& r) { r.machines[1].machineCounts[2] = 9; }), HasSubstr("more units"));
@@ -78,6 +81,7 @@ TEST_F(KitchenFile, AKitchenMustAgreeWithItsConfiguration) {
                     r.ingredients.push_back({77, "Kale"});
                 }),
                 HasSubstr("Kale is missing"));
+    EXPECT_THAT(faultWith([](RestaurantData& r) { r.machines[1].unlock = 2; }), HasSubstr("Plate1 is unlocked later"));
 
     EXPECT_EQ(BuildKitchenScene(Scenes::ActiveRoot(), "Nowhere"), nullptr);
     ExpectError("kitchens/Nowhere.json: there is no such file");
@@ -128,6 +132,7 @@ TEST_F(PackagedKitchens, EachIsBuiltAtEveryUpgradeLevelWithRoomForEveryTap) {
         const RestaurantData& restaurant = EnterRestaurant(game, *kitchen);
         EXPECT_EQ(restaurant.sceneName, scene);
         ExpectNames(restaurant);
+        EXPECT_NO_THROW(CheckUnlocks(*kitchen, restaurant));
         for (int level = 1; level <= kMaxUpgradeLevel; ++level) {
             SCOPED_TRACE(scene + " at upgrade level " + std::to_string(level));
             PrepareKitchen(game, *kitchen, level);

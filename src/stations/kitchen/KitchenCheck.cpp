@@ -122,6 +122,22 @@ std::string NameOf(const KitchenData& kitchen, const KitchenFood& dish) {
     return name;
 }
 
+void CheckStationUnlock(const KitchenData& kitchen, const KitchenStation& station, const RestaurantData& restaurant) {
+    const Place place(kitchen, "stations", station.name);
+    const int firstOrder = std::max(1, restaurant.Ingredient(station.ingredientId).unlock);
+    const auto requireBy = [&](int unlock, const std::string& piece) {
+        place.Require(unlock <= firstOrder, piece + " is unlocked later than the ingredient that it is needed for");
+    };
+    if (station.machineId != 0) requireBy(restaurant.Machine(station.machineId).unlock, station.name);
+    for (const std::string& plate : station.plates) {
+        requireBy(restaurant.Machine(kitchen.FindPlate(plate)->machineId).unlock, plate);
+    }
+    for (const KitchenHolder& holder : kitchen.holders) {
+        if (!Has(holder.feeds, station.units.front().name)) continue;
+        requireBy(restaurant.Ingredient(holder.ingredientId).unlock, holder.name);
+    }
+}
+
 }  // namespace
 
 void CheckWiring(const KitchenData& kitchen) {
@@ -178,6 +194,10 @@ void CheckConfiguration(const KitchenData& kitchen, const RestaurantData& restau
             .Require(kitchen.FindIngredient(ingredient.id),
                      "the configured " + ingredient.ingredientName + " is missing");
     }
+}
+
+void CheckUnlocks(const KitchenData& kitchen, const RestaurantData& restaurant) {
+    for (const KitchenStation& station : kitchen.stations) CheckStationUnlock(kitchen, station, restaurant);
 }
 
 void CheckAssets(const KitchenData& kitchen) {

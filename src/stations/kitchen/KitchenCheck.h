@@ -12,6 +12,10 @@ void CheckWiring(const KitchenData& kitchen);
 // The kitchen and its restaurant's configuration have the same machines and ingredients, with room for every unit.
 void CheckConfiguration(const KitchenData& kitchen, const RestaurantData& restaurant);
 
+// Customers order a dish as soon as its ingredients are unlocked, so all that makes them must be there by then.
+// Only the packaged balance is held to this: a kitchen that fails it can still be built.
+void CheckUnlocks(const KitchenData& kitchen, const RestaurantData& restaurant);
+
 // Every picture, rig and sound exists.
 void CheckAssets(const KitchenData& kitchen);
 
