@@ -34,7 +34,8 @@ void BoosterButton::Awake() {
     countBadge = &Kit::Box(face, "kit/pill", kCorner, {68, 52}).GetNode();
     itemCount = &Kit::Label(*countBadge, {}, {0, 0}, {62, 46}, Kit::Outlined(30));
     plusIcon = &Kit::Icon(face, "icons/booster_plus", kCorner, 56).GetNode();
-    recommendTag = &Kit::Tag(face, Tr("booster_recommended"), {0, 76}, 132, Kit::Tone::Gold).GetNode();
+    recommendTag = &face.AddChild("Recommended", {0, 72}).Scaled(0.9f);
+    Kit::Tag(*recommendTag, Tr("booster_recommended"), {0, 0}, 164);
 }
 
 void BoosterButton::OnEnable() { Run(RefreshLoop()); }

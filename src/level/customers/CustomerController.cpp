@@ -45,7 +45,7 @@ bool WantsHearts() { return GameController::Instance().Goals().objective == Obje
 void CustomerController::Awake() {
     animationController = &GetNode().Add<CustomerAnimationController>(customerId);
     puddingEffect = &GetNode().AddChild("PuddingEffect", {0, 2 * kPixelsPerUnit}).SetActive(false);
-    Node& dream = puddingEffect->AddChild("Dream", {-70, 110});
+    Node& dream = puddingEffect->AddChild("Dream", {-24, 138});
     dream.Add<Sprite>("level/pudding_dream");
 }
 

@@ -79,7 +79,10 @@ Task PropFactory::Fly(Prop prop, Vec2 target) {
 
 Task PropFactory::Linger(Prop prop) {
     PlaySfx("sfx/coin", 0.6f);
-    Animate(*prop.node).MoveTo(prop.node->position + Vec2(0, -50), 0.5f, Ease::BounceOut).Delay(0.25f).FadeTo(0, 0.25f);
+    Animate(*prop.node)
+        .MoveTo(prop.node->position + Vec2(0, -105), 0.5f, Ease::BounceOut)
+        .Delay(0.25f)
+        .FadeTo(0, 0.25f);
     co_await Wait(kLingerSeconds);
     Dispose(prop);
 }

@@ -9,7 +9,7 @@
 namespace zestora {
 namespace {
 
-const Vec2 kSlotSize{116, 88};
+const Vec2 kSlotSize{114, 84};
 constexpr float kGlideSpeed = 5 * kPixelsPerUnit;
 
 }  // namespace

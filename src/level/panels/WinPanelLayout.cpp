@@ -14,7 +14,7 @@ const Vec2 kSlotSize{172, 220};
 
 void WinPanelController::Lay(bool canGetKey, int rubyReward, int goldCollected, int xpReward, int comboGold) {
     Node& body = FrameWithoutClose(Tr("win_title"), {1340, 720}, Kit::Tone::Green);
-    figure = &body.AddChild("Trophy", {-420, -250}).Add<Rig>("level/trophy");
+    figure = &body.AddChild("Trophy", {-405, -250}).Add<Rig>("level/trophy");
     Kit::Label(body, Tr("level_title", GameController::Instance().Level().id), {kRewardsX, 232}, {700, 60},
                Kit::Ink(46));
 

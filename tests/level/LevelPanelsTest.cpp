@@ -1,0 +1,133 @@
+// The pause, lose and win panels, and the back key.
+#include "engine/core/Time.h"
+#include "foundation/data/PlayerClassifyController.h"
+#include "level/panels/WinPanelController.h"
+#include "platform/Preferences.h"
+#include "tests/level/LevelTest.h"
+
+namespace zestora {
+namespace {
+
+class LevelPanelsTest : public LevelTest {
+protected:
+    void Lose() {
+        Play({.limitKind = LimitKind::Seconds, .limit = 2});
+        DeclineAndExpectLoss();
+        game.Wait(0.5);
+    }
+
+    void Win() {
+        Play({.objective = ObjectiveKind::Coins, .target = 45, .limit = 1});
+        Level().OnClickCompleteLevel();
+        ExpectWin();
+    }
+};
+
+TEST_F(LevelPanelsTest, EveryWayToPauseStopsTheLevelAndTheBackKeyGoesOn) {
+    Play({.limitKind = LimitKind::Seconds, .limit = 60, .patience = 30});
+    const CustomerController& customer = AwaitCustomers();
+    const std::vector<Callback> ways{[&] { Tap("Pause"); }, [&] { game.Back(); }, [&] { game.Pause(), game.Resume(); }};
+    for (const Callback& pause : ways) {
+        pause();
+        const int seconds = Level().RemainingLimit();
+        const float patience = customer.remainTime;
+        game.Wait(0.9);
+        EXPECT_TRUE(game.CanTap("Continue"));
+        EXPECT_FALSE(game.CanTap("BreadBox"));
+        EXPECT_EQ(customer.remainTime, patience);
+
+        game.Back();
+        game.Back();  // while the panel is closing
+        game.Wait(1.5);
+        EXPECT_FALSE(game.CanTap("Continue"));
+        EXPECT_LT(Level().RemainingLimit(), seconds);
+    }
+}
+
+TEST_F(LevelPanelsTest, NothingPausesOverTheGoalCardTheOfferOrTheEnd) {
+    StagedLevel{.limitKind = LimitKind::Seconds, .limit = 2}.Open(game);
+    game.Back();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    AwaitOffer("time_out");
+    game.Pause();
+    game.Resume();
+    game.Back();  // declines the offer
+    game.Wait(1);
+    EXPECT_TRUE(Level().isEndGame);
+    game.Back();
+    game.Tap("Pause");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(game.Until("Replay"));
+}
+
+TEST_F(LevelPanelsTest, QuittingAsksFirstAndDropsTheBoosters) {
+    LevelDataController::Instance().AddItem(ItemType::Double_Coin);
+    Play({});
+    for (const char* button : {"Pause", "Exit", "Stay", "Pause", "Exit", "Quit"}) Tap(button);
+    ASSERT_TRUE(game.Until("MainMenu"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(LevelDataController::Instance().items.empty());
+    EXPECT_EQ(Preferences::Instance().GetInt("on_click_quit"), 1);
+}
+
+TEST_F(LevelPanelsTest, ReplayCostsOneEnergyHoweverOftenItIsTapped) {
+    Lose();
+    Data().SetEnergy(0);
+    Tap("Replay");
+    game.Wait(0.5);
+    ASSERT_FALSE(game.CanTap("Replay")) << "the energy shop covers it";
+    game.Back();
+
+    Data().SetEnergy(3);
+    Tap("Replay");
+    game.Tap("Replay");
+    game.Back();
+    ASSERT_TRUE(game.Until("BreadBox"));
+    EXPECT_EQ(game.Scene(), "Restaurant1");
+    EXPECT_EQ(Data().Energy(), 2);
+}
+
+TEST_F(LevelPanelsTest, TheBackKeyLeavesALostLevelForTheMenu) {
+    Lose();
+    game.Back();
+    EXPECT_TRUE(game.Until("MainMenu"));
+}
+
+TEST_F(LevelPanelsTest, TheVideoAddsItsShareOnceAndTheMenuPaysAll) {
+    const int goldBefore = Data().Gold();
+    const int total = 45 + static_cast<int>(PlayerClassifyController::Instance().GetWinCoinCoefficient() * 45 + 0.5f);
+    Win();
+    Tap("WatchVideo");
+    ASSERT_TRUE(game.WaitFor([&] { return LevelDataController::Instance().collectedGold == total; }));
+    Tap("Continue");
+    game.Back();
+    ASSERT_TRUE(game.Until("MainMenu"));
+    game.Wait(6);
+    EXPECT_EQ(Data().GetLevelState(1, 6), 1);
+    EXPECT_EQ(Data().Gold(), goldBefore + total);
+    EXPECT_FALSE(Preferences::Instance().HasKey("piggy_value")) << "it opens with level 7";
+}
+
+TEST_F(LevelPanelsTest, ATakenPiggyBankIsRecordedBeforeItsShow) {
+    WinLevelsUpTo(game, 7);
+    Preferences::Instance().SetInt("piggy_max_value", 180);
+    Preferences::Instance().SetInt("piggy_value", 170);
+    const int rubies = Data().Ruby();
+    Win();
+    EXPECT_NEAR(Preferences::Instance().GetInt("piggy_value"), 194, 2);
+    EXPECT_TRUE(game.CanTap("FullPiggyBank"));
+
+    Find<WinPanelController>()->OnBuyPiggyBankInGame();
+    game.Kill();
+    game.Launch();
+    WinLevelsUpTo(game, 0);
+    EXPECT_EQ(Data().Ruby(), rubies + 180);
+    EXPECT_TRUE(Data().RemoveAds());
+    EXPECT_EQ(Preferences::Instance().GetInt("piggy_value"), 0);
+    EXPECT_EQ(Preferences::Instance().GetInt("piggy_index"), 1);
+    EXPECT_TRUE(Preferences::Instance().HasKey("piggy_time_buy"));
+}
+
+}  // namespace
+}  // namespace zestora
