@@ -7,7 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 
-pkg_check_modules(LINKED REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 harfbuzz libpng SDL2_mixer fmt spdlog libcurl)
+pkg_check_modules(LINKED REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 harfbuzz libpng SDL2_mixer fmt spdlog libcurl libcrypto)
 # Only their headers are used at build time: the libraries are loaded when first needed.
 pkg_check_modules(LOADED REQUIRED libavformat libavcodec libavutil libswscale libswresample libsecret-1)
 

@@ -16,7 +16,7 @@ foreach(room IN LISTS rooms ITEMS content)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${room}/*.cpp)
   if(sources)
     add_executable(${room}-tests ${sources})
-    target_link_libraries(${room}-tests PRIVATE test-support playtest)
+    target_link_libraries(${room}-tests PRIVATE test-support playtest devserver)
     target_precompile_headers(${room}-tests REUSE_FROM test-support)
     add_dependencies(${room}-tests art)
     gtest_discover_tests(${room}-tests TEST_PREFIX ${room}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -49,6 +49,7 @@ private:
 
 HttpResponse AnswerJson(std::string json);
 HttpResponse AnswerError(int status);
+HttpResponse AnswerStored(bool wasStored);
 // "404 Not Found" when the file cannot be read. The content type follows the extension.
 HttpResponse AnswerFile(const std::filesystem::path& file);
 

@@ -6,5 +6,7 @@ namespace zestora {
 class Backend;
 
 void AddConfigRoutes(Backend& backend);
+void AddAccountRoutes(Backend& backend);
+void AddLogServerRoutes(Backend& backend);
 
 }  // namespace zestora
