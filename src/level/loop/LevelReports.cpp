@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/config/LevelData.h"
+#include "foundation/online/APIController.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "platform/Analytics.h"
 #include "platform/Preferences.h"
@@ -23,6 +24,7 @@ void TrackingFirstWinStage(const std::string& levelName, bool isWin) {
         preferences.SetInt(key, attempts);
         return;
     }
+    APIController::Instance().TrackFirstWin(levelName, attempts);
     preferences.DeleteKey(key);
 }
 
@@ -35,13 +37,17 @@ std::string LevelName(const LevelData& level) {
 void LevelReports::Started(const LevelData& level) {
     Preferences::Instance().DeleteKey(kQuitKey);
     LogEvent(StandardEvent::kLevelStart, {{StandardParameter::kLevelName, LevelName(level)}});
+    APIController::Instance().TrackLevel(LevelName(level), LevelEvent::Start);
 }
 
-void LevelReports::Ended(const LevelData& level, bool isWin) { TrackingFirstWinStage(LevelName(level), isWin); }
+void LevelReports::Ended(const LevelData& level, bool isWin) {
+APIController::Instance().TrackLevel(LevelName(level), isWin ? LevelEvent::Win : LevelEvent::Lose);
+TrackingFirstWinStage(LevelName(level), isWin); }
 
-void LevelReports::Quit(const LevelData& /*level*/) {
+void LevelReports::Quit(const LevelData& level) {
     LogEvent("pause_panel", {{"quit_level", 1}});
     Preferences::Instance().SetInt(kQuitKey, 1);
+APIController::Instance().TrackLevel(LevelName(level), LevelEvent::Quit);
 }
 
 void LevelReports::Won(const LevelData& level, int gold) {

@@ -6,6 +6,8 @@
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/online/account/AccountKeys.h"
+#include "foundation/online/account/DatabaseController.h"
 #include "foundation/ports/ShellPorts.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/SceneController.h"
@@ -30,7 +32,6 @@ constexpr float kGuidedBlockSeconds = 2;
 constexpr double kBeforeRewards = 0.85;
 constexpr double kBeforePopUp = 1.5;
 constexpr float kFlyInReach = 7;  // world units from the middle, for a card that is scrolled out of view
-constexpr const char* kReloadGoldPassKey = "check_reload_goldpass";
 
 void ReloadGoldPassIfAsked() {
     auto& preferences = Preferences::Instance();
@@ -48,6 +49,7 @@ void MainMenuController::Awake() {
     popUps = &root.Add<PopUpSequence>(*this);
     win = LevelWin::Collect();
     EventWindow::RecordFirstRun();
+    DatabaseController::Instance().ResumeSignIn();
     ReloadGoldPassIfAsked();
     GoldPassGate::GoldPass();
 
@@ -73,7 +75,7 @@ Task MainMenuController::CollectLevelRewards() {
         popUps->OnPlainStart();
         co_return;
     }
-    Preferences::Instance().DeleteKey(PopUpSequence::kAccountChangedKey);
+    Preferences::Instance().DeleteKey(kAccountChangedKey);
     if (IsEventChapter(win->chapter)) {
         isRewarding = false;
         co_return;

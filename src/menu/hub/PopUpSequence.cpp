@@ -8,6 +8,9 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/online/LoginType.h"
+#include "foundation/online/account/AccountKeys.h"
+#include "foundation/online/account/LogOutController.h"
+#include "foundation/online/account/LoginPanelController.h"
 #include "foundation/ports/ShellPorts.h"
 #include "foundation/ports/StorePorts.h"
 #include "foundation/shell/UIController.h"
@@ -56,6 +59,17 @@ void PromptSignIn() {
     LevelDataController::Instance().lastestPassedLevel.reset();
 }
 
+bool IsSignInRewardDue() {
+    return IsSignedIn() && !Data().GetGameData().hasClaimLoginReward && Data().GetLevelState(1, 2) > 0;
+}
+
+void OpenSignInReward() { SpawnPanel<LoginPanelController>(LoginPanelController::Kind::Reward); }
+
+void OpenAccountNotice() {
+    Preferences::Instance().DeleteKey(kAccountChangedKey);
+    SpawnPanel<LogOutController>();
+}
+
 void OpenStarterPack() { StarterPackController::Instance().OpenPackPanel(); }
 
 void StartStarterPack() {
@@ -101,6 +115,7 @@ bool PopUpSequence::DoFirst(const std::vector<Row>& rows) {
 void PopUpSequence::AfterLevel(const LevelWin& paid) {
     win = paid;
     DoFirst({
+        {IsSignInRewardDue,                                       OpenSignInReward},
         {[&] { return lastLevel != Data().Level(); },             [&] { OpenLevelUp(); }},
         {[&] { return !IsSignedIn() && win.Is(1, 8); },           PromptSignIn},
         {NoAdsPanelController::CanDisplayNoAdsPanel,              NoAdsPanelController::Spawn},
@@ -130,9 +145,11 @@ void PopUpSequence::DisplayMenuPanel() {
 void PopUpSequence::OnPlainStart() {
     const auto& preferences = Preferences::Instance();
     DoFirst({
+        {[&] { return preferences.GetInt(kAccountChangedKey) > 0; },         OpenAccountNotice},
         {[&] { return preferences.GetInt(kZoneUnlockedKey) == 1; },          [&] { OfferUnlockPack(); }},
         {[] { return Data().currentChapter > 0; },                           [&] { OpenRecommendedUpgrade(); }},
         {[] { return std::ranges::any_of(kEventWindows, IsUnannounced); },   AnnounceEvents},
+        {IsSignInRewardDue,                                                  OpenSignInReward},
         {IsOpeningOfferDue,                                                  ShowOpeningOffer},
     });
 }

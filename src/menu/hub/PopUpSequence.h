@@ -15,8 +15,6 @@ class MainMenuController;
 
 class PopUpSequence : public Component {
 public:
-    static constexpr const char* kAccountChangedKey = "account_status_changed";
-
     // Made before the win is paid, so that it sees a level-up.
     explicit PopUpSequence(MainMenuController& hub);
 

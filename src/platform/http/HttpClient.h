@@ -33,6 +33,8 @@ public:
     void PostJson(std::string url, std::string json, Done done);
 
     Backend& StandIn() { return standIn; }
+    // Some callback is still to come.
+    bool IsBusy() const { return !onTheWire.empty() || !deliveries.empty(); }
 
     // For a driver whose frames outrun the wall clock: while a server owes an answer, waits for it at most this long.
     void WaitForNetwork(std::chrono::microseconds atMost);

@@ -1,9 +1,11 @@
-#include "foundation/data/DataController.h"
+#include "engine/scene/Find.h"
+#include "foundation/data/GameData.h"
 #include "foundation/online/account/AccountAlert.h"
-#include "foundation/online/account/DatabaseController.h"
 #include "foundation/online/account/LogOutController.h"
 #include "foundation/online/account/LoginPanelController.h"
 #include "foundation/online/account/SignInOverlay.h"
+#include "foundation/shell/settings/SettingPanelController.h"
+#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace zestora {
@@ -11,35 +13,34 @@ namespace {
 
 using Kind = LoginPanelController::Kind;
 
-void LoadSave(Driver& game) {
-    game.Until("Play");
-    DataController::Instance().LoadLocalData();
+void OpenMenu(Driver& game) {
+    Staging::WinUpTo(game, 1, 3);
+    Staging::OpenMenu(game);
 }
 
 void TypeName(Driver& game) {
-    LoadSave(game);
-    DatabaseController::Instance().LoginWithFaceBook();
+    OpenMenu(game);
+    Find<SettingPanelController>()->OnLoginClick();
     game.Until("Name");
     game.Type("Marguerite");
 }
 
 const Register<GalleryShot> kShots{
-    {"account-prompt", [](Driver& game) { LoadSave(game); SpawnPanel<LoginPanelController>(Kind::Prompt); }},
+    {"account-prompt", [](Driver& game) { OpenMenu(game); SpawnPanel<LoginPanelController>(Kind::Prompt); }},
     {"account-sheet", TypeName},
-    {"account-overlay", [](Driver& game) { LoadSave(game); SpawnPanel<SignInOverlay>([] {}).ShowProgress(); game.Until("Cancel"); }},
+    {"account-overlay", [](Driver& game) { OpenMenu(game); SpawnPanel<SignInOverlay>([] {}).ShowProgress(); game.Until("Cancel"); }},
     {"account-alert", [](Driver& game) {
-         LoadSave(game);
+         OpenMenu(game);
          AccountAlert::Spawn({.gold = 1240, .ruby = 85}, {.gold = 186500, .ruby = 37});
          game.TapWhenReady("TakeCloud");
      }},
-    {"account-reward", [](Driver& game) { LoadSave(game); SpawnPanel<LoginPanelController>(Kind::Reward); }},
+    {"account-reward", [](Driver& game) { OpenMenu(game); SpawnPanel<LoginPanelController>(Kind::Reward); }},
     {"account-signed-in", [](Driver& game) {
          TypeName(game);
          game.TapWhenReady("Continue");
-         game.Wait(2);
-         SpawnPanel<LogOutController>();
+         game.Until("LogOut");
      }},
-    {"account-signed-out", [](Driver& game) { LoadSave(game); SpawnPanel<LogOutController>(); }},
+    {"account-signed-out", [](Driver& game) { OpenMenu(game); SpawnPanel<LogOutController>(); }},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Inputs.h"
 #include "foundation/online/LoginType.h"
+#include "foundation/online/account/AccountKeys.h"
 #include "foundation/ports/ShellPorts.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/Links.h"
@@ -50,7 +51,7 @@ void SettingPanelController::ShowAccount(bool signedIn) {
 
 void SettingPanelController::OnLoginClick() {
     if (PlayerAccount* account = ReachableAccount()) {
-        Preferences::Instance().SetInt("account_status_changed", -1);
+        Preferences::Instance().SetInt(kAccountChangedKey, -1);
         account->LoginWithFaceBook();
     }
 }
