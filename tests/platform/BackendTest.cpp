@@ -21,8 +21,12 @@ struct Server : GameTest {
         return answer.value_or(HttpResponse());
     }
 
-    std::string LogIn(const std::string& name) { return Ask({"POST", kSocialLoginPath, ToJson(SocialLogin{name})}).body; }
-    SignedInUser SignIn(const std::string& name) { return FromJson<SignedInUser>(Ask({"POST", kSignInPath, LogIn(name)}).body); }
+    std::string LogIn(const std::string& name) {
+        return Ask({"POST", kSocialLoginPath, ToJson(SocialLogin{name})}).body;
+    }
+    SignedInUser SignIn(const std::string& name) {
+        return FromJson<SignedInUser>(Ask({"POST", kSignInPath, LogIn(name)}).body);
+    }
 
     TempDir folder;
     DevServer server{folder.Path()};

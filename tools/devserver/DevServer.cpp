@@ -20,13 +20,17 @@ void AllowQuickRestart(socket_t socket) {
 
 DevServer::DevServer(std::filesystem::path folder, int port)
     : backend(std::move(folder)), server(std::make_unique<httplib::Server>()) {
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); };
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+        Serve(request, response);
+    };
     server->Get(".*", serve).Post(".*", serve).Put(".*", serve);
     server->set_payload_max_length(kMaxRequestBytes).set_socket_options(AllowQuickRestart).set_tcp_nodelay(true);
     // An idle connection would hold up stopping.
     server->set_keep_alive_max_count(1);
 
-    const int bound = port == kAnyPort ? server->bind_to_any_port(kLoopback) : server->bind_to_port(kLoopback, port) ? port : -1;
+    const int bound = port == kAnyPort                        ? server->bind_to_any_port(kLoopback)
+                      : server->bind_to_port(kLoopback, port) ? port
+                                                              : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
     url = fmt::format("http://{}:{}", kLoopback, bound);
     listener = std::thread([this] { server->listen_after_bind(); });

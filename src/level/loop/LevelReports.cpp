@@ -41,13 +41,14 @@ void LevelReports::Started(const LevelData& level) {
 }
 
 void LevelReports::Ended(const LevelData& level, bool isWin) {
-APIController::Instance().TrackLevel(LevelName(level), isWin ? LevelEvent::Win : LevelEvent::Lose);
-TrackingFirstWinStage(LevelName(level), isWin); }
+    APIController::Instance().TrackLevel(LevelName(level), isWin ? LevelEvent::Win : LevelEvent::Lose);
+    TrackingFirstWinStage(LevelName(level), isWin);
+}
 
 void LevelReports::Quit(const LevelData& level) {
     LogEvent("pause_panel", {{"quit_level", 1}});
     Preferences::Instance().SetInt(kQuitKey, 1);
-APIController::Instance().TrackLevel(LevelName(level), LevelEvent::Quit);
+    APIController::Instance().TrackLevel(LevelName(level), LevelEvent::Quit);
 }
 
 void LevelReports::Won(const LevelData& level, int gold) {

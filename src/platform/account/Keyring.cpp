@@ -42,8 +42,8 @@ bool Store(const Slot& slot, const std::string& secret) {
     const char* owner = slot.owner.c_str();
     const char* key = slot.key.c_str();
     if (secret.empty()) return clear(&kSchema, nullptr, nullptr, kOwner, owner, kKey, key, nullptr);
-    return store(&kSchema, SECRET_COLLECTION_DEFAULT, kLabel, secret.c_str(), nullptr, nullptr, kOwner, owner, kKey, key,
-                 nullptr);
+    return store(&kSchema, SECRET_COLLECTION_DEFAULT, kLabel, secret.c_str(), nullptr, nullptr, kOwner, owner, kKey,
+                 key, nullptr);
 }
 
 }  // namespace zestora::Keyring

@@ -29,9 +29,11 @@ std::optional<std::string> Match(std::string_view pattern, std::string_view path
 
 }  // namespace
 
-Backend::Backend(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) { AddConfigRoutes(*this);
- AddAccountRoutes(*this);
- AddLogServerRoutes(*this); }
+Backend::Backend(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
+    AddConfigRoutes(*this);
+    AddAccountRoutes(*this);
+    AddLogServerRoutes(*this);
+}
 
 void Backend::Route(std::string method, std::string path, Handler handler) {
     const std::lock_guard lock(mutex);
@@ -57,7 +59,9 @@ HttpResponse AnswerJson(std::string json) { return {.body = std::move(json)}; }
 
 HttpResponse AnswerError(int status) { return {.status = status, .body = "{}"}; }
 
-HttpResponse AnswerStored(bool wasStored) { return wasStored ? AnswerJson("{}") : AnswerError(HttpStatus::kServerError); }
+HttpResponse AnswerStored(bool wasStored) {
+    return wasStored ? AnswerJson("{}") : AnswerError(HttpStatus::kServerError);
+}
 
 HttpResponse AnswerFile(const std::filesystem::path& file) {
     static const std::map<std::string, std::string> kTypes{

@@ -84,7 +84,8 @@ TEST_F(Account, TheNextRunSignsInSilentlyOnlyWithAGoodToken) {
 
 TEST_F(Account, TheSheetFreezesTheGameAndBackingOutChangesNothing) {
     InstallAndPlay();
-    Tap({"SideMenu", "Settings", "SaveProgress", "LogIn", "Name"});
+    OpenSettings();
+    Tap({"SaveProgress", "LogIn", "Name"});
     EXPECT_EQ(Time::Scale(), 0);
     game->Type("  ");
     EXPECT_FALSE(game->CanTap("Continue"));
@@ -93,7 +94,7 @@ TEST_F(Account, TheSheetFreezesTheGameAndBackingOutChangesNothing) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsSignedIn());
     EXPECT_EQ(UIController::Instance().StackLenght(), 0);
-    Tap({"SideMenu"});
+    OpenSettings();
 }
 
 TEST_F(Account, TheSignInRewardIsPaidOnce) {
@@ -132,7 +133,7 @@ TEST_P(BadServer, NeverBlocksPlayAndLeavesThePlayerAGuest) {
     BeginSignIn();
     if (!GetParam().status) Tap({"Cancel"});
     AwaitMenu();
-    Tap({"SideMenu"});
+    OpenSettings();
     EXPECT_FALSE(IsSignedIn());
     EXPECT_FALSE(Preferences::Instance().HasKey(kAccountChangedKey));
     EXPECT_EQ(Data().Gold(), 500);

@@ -21,7 +21,8 @@ struct LogServer : GameTest {
     std::string Redeem(const std::string& code) {
         std::string told;
         APIController::Instance().CheckGiftCode(
-            code, [&told](const GiftPack& pack) { told += ToJson(pack); }, [&told](const std::string& text) { told += text; });
+            code, [&told](const GiftPack& pack) { told += ToJson(pack); },
+            [&told](const std::string& text) { told += text; });
         game.Frames(2);
         return told;
     }
@@ -39,8 +40,10 @@ TEST_F(LogServer, EventsNameTheirSenderAndAreNotSentOffline) {
     const Device& device = Device::Instance();
     const auto line = [&device](const char* facebookId, const char* rest) {
         return fmt::format(R"({{"appId":"{}","deviceId":"{}","version":"{}","os":"2","deviceName":"{}",)"
-                           R"("facebookId":"{}","firebaseId":"null",{}}})" "\n",
-                           std::string(24, '0'), device.UniqueId(), device.AppVersion(), device.Model(), facebookId, rest);
+                           R"("facebookId":"{}","firebaseId":"null",{}}})"
+                           "\n",
+                           std::string(24, '0'), device.UniqueId(), device.AppVersion(), device.Model(), facebookId,
+                           rest);
     };
     EXPECT_EQ(Resources::ReadFile(DataPath("stand-in/events.jsonl")),
               line("null", R"("name":"2_5_1","value":"start")") + line("guest", R"("name":"2_5_1","value":"quit")") +

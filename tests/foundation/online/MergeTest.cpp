@@ -32,7 +32,8 @@ TEST_P(Merge, KeepsTheRightSaveAndUploadsItFromThenOn) {
         save.ruby = row.cloudRubies;
         save.avtCount = kCloudMark;
     });
-    InstallAndPlay([&](GameData& save) { save.userID = row.sameUser ? UserIdOfName(kName) : "guest"; }, row.deviceClock);
+    InstallAndPlay([&](GameData& save) { save.userID = row.sameUser ? UserIdOfName(kName) : "guest"; },
+                   row.deviceClock);
     Preferences::Instance().SetInt(kAvatarChoiceKey, 1);
     BeginSignIn();
     if (row.tap) Tap({row.tap, "Continue"});
@@ -59,11 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST(MergeRule, WeighsAllSevenMeasuresAndGivesATieInTimeToTheCloud) {
-    const GameData base{.itemStates = {{}}, .machineStates = {{}}, .ingredientStates = {{}}, .levelStates = {{}}, .userID = "u"};
+    const GameData base{
+        .itemStates = {{}}, .machineStates = {{}}, .ingredientStates = {{}}, .levelStates = {{}}, .userID = "u"};
     const auto ahead = [&base](int measure) {
         GameData save = base;
-        ++*std::array{&save.xp, &save.gold, &save.ruby, &save.itemStates[0].quantity, &save.levelStates[0].level,
-                      &save.ingredientStates[0].level, &save.machineStates[0].level}[measure];
+        ++*std::array{&save.xp,
+                      &save.gold,
+                      &save.ruby,
+                      &save.itemStates[0].quantity,
+                      &save.levelStates[0].level,
+                      &save.ingredientStates[0].level,
+                      &save.machineStates[0].level}[measure];
         return save;
     };
     for (int measure = 0; measure < 7; ++measure) {
@@ -116,8 +123,9 @@ TEST_F(CloudCopy, ThatIsNoSaveOfThisUserIsNeitherTakenNorOverwritten) {
     const std::string user = UserIdOfName(kName);
     GameData rich = Save();
     rich.gold = 9000;
-    for (const std::string& node : {std::string("<html>"), std::string("{}"), ToJson(DatabaseClient{user, 0, GameData{.gold = 9000}}),
-                                    ToJson(DatabaseClient{"stranger", 0, rich})}) {
+    for (const std::string& node :
+         {std::string("<html>"), std::string("{}"), ToJson(DatabaseClient{user, 0, GameData{.gold = 9000}}),
+          ToJson(DatabaseClient{"stranger", 0, rich})}) {
         WriteFileAtomically(NodeFile(), node);
         BeginSignIn();
         AwaitMenu();

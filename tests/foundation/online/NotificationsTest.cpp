@@ -17,7 +17,9 @@ using namespace testing;
 struct Reminders : GameTest {
     static constexpr int kUtcOffsetHours = 2;
 
-    Reminders() : GameTest({.now = DriverOptions().now - std::chrono::hours(kUtcOffsetHours), .utcOffset = std::chrono::hours(kUtcOffsetHours)}) {
+    Reminders()
+        : GameTest({.now = DriverOptions().now - std::chrono::hours(kUtcOffsetHours),
+                    .utcOffset = std::chrono::hours(kUtcOffsetHours)}) {
         Staging::LoadSave(game);
     }
 

@@ -1,6 +1,8 @@
 #include "tests/foundation/online/OnlineTest.h"
 
 #include "engine/core/Resources.h"
+#include "engine/scene/Find.h"
+#include "foundation/kit/Panel.h"
 #include "foundation/online/LoginType.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/backend/TokenBook.h"
@@ -41,8 +43,17 @@ void OnlineTest::Tap(std::initializer_list<const char*> names) {
     for (const char* name : names) ASSERT_TRUE(game->TapWhenReady(name)) << name;
 }
 
+void OnlineTest::OpenSettings() {
+    game->Wait(1);
+    for (Panel* popUp : FindAll<Panel>()) popUp->CloseAtOnce();
+    Tap({"SideMenu"});
+    game->Wait(0.5);
+    Tap({"Settings"});
+}
+
 void OnlineTest::BeginSignIn() {
-    Tap({"SideMenu", "Settings", "SignIn", "Name"});
+    OpenSettings();
+    Tap({"SignIn", "Name"});
     game->Type(kName);
     Tap({"Continue"});
 }

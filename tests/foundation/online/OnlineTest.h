@@ -25,6 +25,8 @@ protected:
     // The same, up to the main menu with two levels won, 500 gold and 20 rubies, and then that change.
     void InstallAndPlay(const Change& change = {}, std::chrono::hours clockShift = {});
     void Tap(std::initializer_list<const char*> names);
+    // Past whatever the menu has opened by itself.
+    void OpenSettings();
     // From the menu, by taps, up to the press on the sheet's button.
     void BeginSignIn();
     // The same, and through the notice that follows.

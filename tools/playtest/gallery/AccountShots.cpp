@@ -26,21 +26,40 @@ void TypeName(Driver& game) {
 }
 
 const Register<GalleryShot> kShots{
-    {"account-prompt", [](Driver& game) { OpenMenu(game); SpawnPanel<LoginPanelController>(Kind::Prompt); }},
+    {"account-prompt",
+     [](Driver& game) {
+         OpenMenu(game);
+         SpawnPanel<LoginPanelController>(Kind::Prompt);
+     }},
     {"account-sheet", TypeName},
-    {"account-overlay", [](Driver& game) { OpenMenu(game); SpawnPanel<SignInOverlay>([] {}).ShowProgress(); game.Until("Cancel"); }},
-    {"account-alert", [](Driver& game) {
+    {"account-overlay",
+     [](Driver& game) {
+         OpenMenu(game);
+         SpawnPanel<SignInOverlay>([] {}).ShowProgress();
+         game.Until("Cancel");
+     }},
+    {"account-alert",
+     [](Driver& game) {
          OpenMenu(game);
          AccountAlert::Spawn({.gold = 1240, .ruby = 85}, {.gold = 186500, .ruby = 37});
          game.TapWhenReady("TakeCloud");
      }},
-    {"account-reward", [](Driver& game) { OpenMenu(game); SpawnPanel<LoginPanelController>(Kind::Reward); }},
-    {"account-signed-in", [](Driver& game) {
+    {"account-reward",
+     [](Driver& game) {
+         OpenMenu(game);
+         SpawnPanel<LoginPanelController>(Kind::Reward);
+     }},
+    {"account-signed-in",
+     [](Driver& game) {
          TypeName(game);
          game.TapWhenReady("Continue");
          game.Until("LogOut");
      }},
-    {"account-signed-out", [](Driver& game) { OpenMenu(game); SpawnPanel<LogOutController>(); }},
+    {"account-signed-out",
+     [](Driver& game) {
+         OpenMenu(game);
+         SpawnPanel<LogOutController>();
+     }},
 };
 
 }  // namespace

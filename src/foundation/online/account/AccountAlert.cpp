@@ -53,13 +53,15 @@ void AccountAlert::Build() {
     stacked = false;
     Node& body = Frame(Tr("account_alert_title"), {1320, 880});
     Kit::Label(body, Tr("account_alert_text"), {0, 285}, {1160, 104}, Kit::Ink(34));
-    continueBtn = &Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, -316}, [this] { OnClickContinue(); }, {420, 116})
+    continueBtn = &Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, -316},
+                                   [this] { OnClickContinue(); }, {420, 116})
                        .SetAvailable(false);
 }
 
 void AccountAlert::AddCard(Side side, const GameData& save) {
     const CardLook& look = kLooks[side];
-    KitButton& button = Kit::BlankButton(Body(), look.name, {look.x, 10}, kCardSize, [this, side] { OnClickToggle(side); });
+    KitButton& button =
+        Kit::BlankButton(Body(), look.name, {look.x, 10}, kCardSize, [this, side] { OnClickToggle(side); });
     Node& card = button.SetSound("sfx/toggle").Face();
     toggles[side].plate = &Kit::Box(card, "kit/card_plain", {}, kCardSize);
     Kit::Label(card, Tr(look.title), {0, 152}, {500, 60}, Kit::Ink(40));

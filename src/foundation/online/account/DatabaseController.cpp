@@ -57,7 +57,8 @@ void DatabaseController::OnLoggedIn(const std::optional<std::string>& accessToke
 void DatabaseController::OnAuthenticated(bool succeeded, const std::string& accessToken) {
     if (!succeeded) return Abandon();
     CredentialStore::Instance().Write(kAccessTokenKey, accessToken);
-    CloudAccount::Instance().ReadNode(IfStillCurrent([this](auto state, const auto& json) { OnNodeRead(state, json); }));
+    CloudAccount::Instance().ReadNode(
+        IfStillCurrent([this](auto state, const auto& json) { OnNodeRead(state, json); }));
 }
 
 void DatabaseController::OnNodeRead(CloudAccount::NodeState state, const std::string& json) {

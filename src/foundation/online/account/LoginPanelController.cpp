@@ -67,9 +67,13 @@ void LoginPanelController::BuildPrompt() {
     }
 
     if (isSignedIn) {
-        Kit::TextButton(body, "LogOut", Kit::Tone::Red, Tr("account_sign_out"), kButtonPlace, [this] { OnClickLogOut(); }, kWideButton);
+        Kit::TextButton(
+            body, "LogOut", Kit::Tone::Red, Tr("account_sign_out"), kButtonPlace, [this] { OnClickLogOut(); },
+            kWideButton);
     } else {
-        Kit::TextButton(body, "LogIn", Kit::Tone::Green, Tr("account_sign_in"), kButtonPlace, [this] { OnClickLogIn(); }, kWideButton)
+        Kit::TextButton(
+            body, "LogIn", Kit::Tone::Green, Tr("account_sign_in"), kButtonPlace, [this] { OnClickLogIn(); },
+            kWideButton)
             .SetPulsing(true);
     }
 }
@@ -81,7 +85,9 @@ void LoginPanelController::BuildReward() {
     Kit::Label(body, Tr("account_reward_text"), {0, 205}, {760, 100}, Kit::Ink(36));
     Kit::RewardCards(body, SignInReward(), {0, 0}, 760, {230, 280});
     Kit::Sparkles(body, {}, {620, 300});
-    Kit::TextButton(body, "Claim", Kit::Tone::Green, Tr("claim"), kButtonPlace, [this] { OnClickClaim(); }).SetPulsing(true);
+    Kit::TextButton(body, "Claim", Kit::Tone::Green, Tr("claim"), kButtonPlace, [this] {
+        OnClickClaim();
+    }).SetPulsing(true);
 }
 
 }  // namespace zestora

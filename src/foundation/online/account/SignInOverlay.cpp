@@ -25,7 +25,8 @@ void SignInOverlay::ShowProgress() {
 
     AfterReal(kPatienceSeconds, [this] {
         mayGiveUp = true;
-        auto& cancel = Kit::TextButton(Body(), "Cancel", Kit::Tone::Orange, Tr("cancel"), {0, -310}, [this] { OnHide(); });
+        auto& cancel =
+            Kit::TextButton(Body(), "Cancel", Kit::Tone::Orange, Tr("cancel"), {0, -310}, [this] { OnHide(); });
         Kit::PopIn(cancel.GetNode());
     });
 }

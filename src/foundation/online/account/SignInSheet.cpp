@@ -43,7 +43,8 @@ void SignInSheet::Build() {
 
     Kit::Label(body, Tr("account_name_question"), {0, -20}, {900, 56}, Kit::Ink(36));
     nameField = &Kit::Field(body, "Name", Tr("account_name_placeholder"), {0, -112}, 720, kMaxNameLetters);
-    continueButton = &Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, -262}, [this] { Submit(); }, {420, 116})
+    continueButton = &Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, -262},
+                                      [this] { Submit(); }, {420, 116})
                           .SetAvailable(false);
     nameField->onChanged.Connect(*this, [this] { continueButton->SetAvailable(!TypedName().empty()); });
     nameField->onSubmit.Connect(*this, [this] { Submit(); });

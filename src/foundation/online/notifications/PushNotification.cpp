@@ -82,8 +82,9 @@ void PushNotification::SetUpNotification() {
     std::vector<Reminder> candidates = Candidates();
     for (const Slot& slot : kSlots) {
         const double delay = DelayOf(slot);
-        const auto better = std::ranges::find_if(
-            candidates, [delay](const Reminder& candidate) { return std::abs(candidate.delay - delay) < kMatchSeconds; });
+        const auto better = std::ranges::find_if(candidates, [delay](const Reminder& candidate) {
+            return std::abs(candidate.delay - delay) < kMatchSeconds;
+        });
         if (better == candidates.end()) {
             Send({slot.type, static_cast<int>(delay)});
         } else {
