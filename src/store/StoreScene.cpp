@@ -6,6 +6,7 @@
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/PacksLogicController.h"
 #include "store/offers/StarterPackController.h"
+#include "store/promotion/HalvoAdsIcon.h"
 #include "store/shop/ShopButton.h"
 #include "store/shop/ShopController.h"
 #include "store/videos/FreeRubyVideoRewards.h"
@@ -28,6 +29,7 @@ void AddStoreButtons(Node& offersSlot, Node& storeSlot) {
     storeSlot.Make<ShopButton>("Shop");
     storeSlot.Make<FreeRubyVideoRewards>("FreeRubies");
     storeSlot.Make<NoAdsBtnController>("NoAds");
+    Scenes::ActiveRoot().Make<HalvoAdsIcon>("CrossPromotion", storeSlot);
 }
 
 bool IsInMenu() { return Find<MenuHud>() != nullptr; }

@@ -1,6 +1,10 @@
 #include "app/wiring/Wiring.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/Node.h"
 #include "platform/ServiceSettings.h"
+#include "platform/backend/CampaignRoutes.h"
+#include "platform/http/HttpClient.h"
+#include "store/promotion/HalvoAdsController.h"
 #include "store/ads/AdsController.h"
 #include "store/ads/IronsourceAdsController.h"
 #include "store/purchase/IAPSilentProcesser.h"
@@ -35,6 +39,10 @@ void WireStore(Node& managers) {
     AdMediation& mediation = AddAdMediation(managers);
     Node& ads = managers.Make<AdsController>("Ads").GetNode();
     ads.Make<IronsourceAdsController>("PaidAds", mediation, settings.adsAppKey);
+    ads.Make<HalvoAdsController>("CrossPromotion", settings.crossPromotionUrl, settings.appKey);
+    if (const auto sample = Resources::Locate("campaign/campaigns.json")) {
+        AddCampaignRoutes(HttpClient::Instance().StandIn(), sample->parent_path());
+    }
 
     AppStore& store = AddAppStore(managers);
     managers.Add<PurchaseController>(store);

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Renders the sample campaign's creatives into the folder above. Needs rsvg-convert, ffmpeg and the Comfortaa font.
+# Renders the sample campaign's creatives into assets/campaign. Needs rsvg-convert, ffmpeg and the Comfortaa font.
 set -e
 cd "$(dirname "$0")"
 work=$(mktemp -d)
@@ -12,7 +12,7 @@ compose() {
     shift 2
     ffmpeg -v error -y -loop 1 -i "$work/sky.png" -loop 1 -i "$work/melon.png" -loop 1 -i "$work/title.png" \
         -filter_complex "[1]rotate=0.2*sin(PI*t):c=none[melon];[0][melon]overlay=470+60*sin(PI*t/2):630-130*abs(sin(PI*t))[scene];
-                         [scene][2]overlay=300:310,$filter" "$@" "../$file"
+                         [scene][2]overlay=300:310,$filter" "$@" "../../assets/campaign/$file"
 }
 video="-t 10 -r 24 -c:v libx264 -crf 31 -pix_fmt yuv420p"
 
