@@ -10,7 +10,7 @@ constexpr float kSide = 124;
 void StoreButton::Awake() {
     Node& node = GetNode().Sized(kSide, kSide);
     button = &Kit::IconButton(node, std::exchange(node.name, "StoreButton"), tone, "", {}, onClick, kSide);
-    Kit::Icon(button->Face(), picture, {0, 12}, kSide);
+    Kit::Icon(button->Face(), picture, {0, 9}, kSide - 12);
 }
 
 void StoreButton::SetBadge(Phrase text) {

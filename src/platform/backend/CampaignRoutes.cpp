@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/Resources.h"
 #include "platform/backend/Backend.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Record.h"
@@ -37,7 +38,7 @@ HttpResponse AnswerList(const BackendCall& call, const std::filesystem::path& cr
 HttpResponse CountReport(const BackendCall& call) {
     const auto report = FromJson<Report>(call.request.body);
     const std::filesystem::path file = call.folder / "campaign_reports.json";
-    auto tally = FromJson<std::map<std::string, int>>(ReadWholeFile(file).value_or("{}"));
+    auto tally = FromJson<std::map<std::string, int>>(Resources::ReadFile(file).value_or("{}"));
     ++tally[fmt::format("{} act {} type {}", report.campId, report.act, report.type)];
     return WriteFileAtomically(file, ToJson(tally)) ? AnswerJson("{}") : AnswerError(HttpStatus::kServerError);
 }

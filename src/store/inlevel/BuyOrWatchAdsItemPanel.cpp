@@ -110,7 +110,7 @@ void BuyOrWatchAdsItemPanel::Build() {
 Node& BuyOrWatchAdsItemPanel::AddChoice(Node& row, const char* card, Phrase description, float iconSide) {
     Node& choice = Kit::Box(row, card, {}, {460, 560}).GetNode();
     Kit::Showcase(choice, ItemPicture(itemId), {0, 124}, iconSide);
-    Kit::Label(choice, std::move(description), {0, -58}, {400, 104}, Kit::Outlined(48));
+    Kit::Label(choice, std::move(description), {0, -52}, {400, 92}, Kit::Outlined(44));
     return choice;
 }
 

@@ -15,7 +15,7 @@ void OfferPanel::OnClickBuy() {
 void OfferPanel::Update() {
     const double left = terms.secondsLeft();
     countDownText->GetNode().Parent()->SetActive(left >= 0);
-    countDownText->Set(fmt::format("<color=#005ed2>{}</color> <color=#e42803>{}</color>",
+    countDownText->Set(fmt::format("<color=#005ed2>{}</color>\n<color=#e42803>{}</color>",
                                    Language::Get("sale_description"), OfferTime(static_cast<int>(left))));
     if (left < 0) OnTimeUp();
 }
@@ -26,11 +26,12 @@ void OfferPanel::Build() {
     Node& body = Frame(terms.title, {1480, 800}, terms.ribbon);
 
     Kit::Box(body, "shop/card_plum", {kPictureX, -10}, {470, 630});
-    Kit::Showcase(body, terms.picture, {kPictureX, 50}, 410);
-    Kit::Sparkles(body, {kPictureX, 60}, {400, 400});
+    Node& window = body.AddChild("Picture", {kPictureX, -4}).Sized(444, 590);
+    window.clips = true;
+    Kit::Showcase(window, terms.picture, {0, 54}, 410);
 
     Node& timer = Kit::Box(body, "kit/pill_light", {kPictureX, -232}, {400, 110}).GetNode();
-    countDownText = &Kit::Label(timer, "", {}, {320, 96}, Kit::Ink(32));
+    countDownText = &Kit::Label(timer, "", {}, {360, 96}, Kit::Ink(32));
     if (!terms.saleTag.empty()) Kit::SaleBadge(body, terms.saleTag, {kPictureX - 190, 250}, 190);
 
     Kit::Label(body, terms.description, {kGoodsX, 230}, {820, 120}, Kit::Ink(38));

@@ -56,7 +56,7 @@ void PacksLogicController::Start() {
         GetNode().SetActive(false);
         return;
     }
-    icon = &GetNode().Add<StoreButton>(Kit::Tone::Gold, activePack->slot->picture, [this] { OnClickOpenPackPanel(); });
+    icon = &GetNode().Add<StoreButton>(Kit::Tone::Green, activePack->slot->picture, [this] { OnClickOpenPackPanel(); });
     if (activePack->IsSale()) icon->SetBadge(SaleTag(*activePack));
     Run(AttractAttention());
 }

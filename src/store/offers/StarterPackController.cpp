@@ -40,7 +40,7 @@ void StarterPackController::Start() {
 }
 
 void StarterPackController::AddMenuButton(Node& slot) {
-    starterPackBtn = &slot.Make<StoreButton>("StarterPack", Kit::Tone::Gold, kPicture, [this] { OnClickOpenPanel(); });
+    starterPackBtn = &slot.Make<StoreButton>("StarterPack", Kit::Tone::Blue, kPicture, [this] { OnClickOpenPanel(); });
     starterPackBtn->GetNode().SetActive(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Record.h"
 
 namespace zestora {
@@ -19,7 +19,7 @@ bool IsPlainFileName(std::string_view name) {
 
 std::optional<std::filesystem::path> AdsElement::GetAdsPath() const {
     if (!IsPlainFileName(name)) return std::nullopt;
-    return Engine::Current().Options().dataDir / kCreativeFolder / name;
+    return DataPath(kCreativeFolder) / name;
 }
 
 bool AdsElement::IsAdsAvaiable() const {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Pictures.h"
 #include "platform/Device.h"
-#include "platform/storage/Files.h"
+#include "engine/core/Resources.h"
 #include "store/promotion/HalvoAdsController.h"
 
 namespace zestora {
@@ -25,7 +25,7 @@ void CreativeLink::OnApplicationPause(bool paused) {
 
 std::shared_ptr<const Picture> DecodeCreative(const AdsElement& creative) {
     const auto path = creative.GetAdsPath();
-    const auto bytes = path ? ReadWholeFile(*path) : std::nullopt;
+    const auto bytes = path ? Resources::ReadFile(*path) : std::nullopt;
     return bytes ? Pictures::Decode(*bytes, creative.name) : nullptr;
 }
 

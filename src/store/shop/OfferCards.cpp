@@ -66,17 +66,17 @@ void OfferCard::FlyItems() {
 void OfferCard::Awake() {
     Node& node = GetNode().Sized(IsPack() ? kPackCardSize : kShopCardSize);
     const float width = node.size.x - 50;
-    const Vec2 pictureAt{0, IsPack() ? 92 : 44};
+    const Vec2 pictureAt{0, IsPack() ? 100 : 44};
     Kit::Box(node, Background(kind), {}, node.size);
     Kit::Rays(node, pictureAt, 300, {});
-    picture = &Kit::Icon(node, card.picture, pictureAt, IsPack() ? 230 : 280).GetNode();
+    picture = &Kit::Icon(node, card.picture, pictureAt, IsPack() ? 210 : 280).GetNode();
     if (card.title.empty()) {
         Kit::Amount(node, "icons/ruby", std::to_string(goods.rubyAmount), {0, 212}, {width, 68}, Kit::Outlined(54));
     } else {
         Kit::Label(node, Tr(card.title), {0, 220}, {width, 64}, Kit::Outlined(44));
     }
-    if (IsPack()) itemIcons = &Kit::RewardIcons(node, goods.Entries(), {0, -48}, width, 92);
-    if (RemovesAds(kind) && kind != OfferKind::RemoveAds) AddRemoveAdsMark(node, {0, IsPack() ? -124 : -108}, width);
+    if (IsPack()) itemIcons = &Kit::RewardIcons(node, goods.Entries(), {0, -36}, width, 86);
+    if (RemovesAds(kind) && kind != OfferKind::RemoveAds) AddRemoveAdsMark(node, {0, IsPack() ? -120 : -112}, width);
     buyButton =
         &AddBuyButton(node, ButtonName(card.id), card.id, {0, -198}, [this] { OnClickBuy(); }, {264, 100}).GetNode();
 }

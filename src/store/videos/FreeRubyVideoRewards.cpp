@@ -18,7 +18,7 @@ constexpr double kRewardDelay = 0.2;
 }  // namespace
 
 void FreeRubyVideoRewards::Start() {
-    button = &GetNode().Add<StoreButton>(Kit::Tone::Blue, "shop/tv_rubies", [this] { OnClickClaim(); });
+    button = &GetNode().Add<StoreButton>(Kit::Tone::Gold, "shop/tv_rubies", [this] { OnClickClaim(); });
     // Asking also forgets yesterday's views, without which a used-up button would never come back.
     AdsController::Instance().CanShowAds(Placement::kMenuRuby);
     ShowViewsLeft();

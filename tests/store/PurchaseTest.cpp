@@ -1,0 +1,156 @@
+// What each offer grants, and that a payment is granted exactly once.
+#include <filesystem>
+
+#include "StoreFixture.h"
+#include "platform/appstore/DemoAppStore.h"
+#include "store/offers/ChallengePackController.h"
+#include "store/offers/StarterOffer.h"
+#include "store/purchase/PurchaseController.h"
+#include "store/shop/ShopController.h"
+
+namespace zestora {
+namespace {
+
+class PurchaseTest : public StoreFixture {
+protected:
+    void OpenRubyPage() {
+        OpenMenu();
+        Tap("Shop");
+        Tap("RubiesTab");
+    }
+
+    // The store takes the money, and the game dies before it hears of it.
+    void PayAndCrash(const std::vector<std::string>& products) {
+        Data().SaveData(false);
+        for (const std::string& product : products) {
+            DemoAppStore::Instance().Purchase(Product(product), [](auto, const auto&) {});
+            DemoAppStore::Instance().Answer(PurchaseResult::Paid);
+        }
+        Relaunch();
+    }
+
+    void Relaunch() {
+        game.Kill();
+        game.Launch();
+        OpenMenu();
+        game.Wait(1.5);
+    }
+};
+
+struct GrantCase {
+    OfferKind kind;
+    const char* product;
+    int rubies, energyMinutes;
+    ItemType item;
+    int itemCount;
+    bool removesAds;
+    const char* source;
+};
+
+class GrantTest : public StoreFixture, public testing::WithParamInterface<GrantCase> {};
+
+// Outside the menu, as in a level: nothing that is paid for may depend on the menu's effects.
+TEST_P(GrantTest, SavesTheGoodsAndTheSpending) {
+    const GrantCase& c = GetParam();
+    Staging::LoadSave(game);
+    const int rubies = Data().Ruby();
+    BuyOffer(Data(), c.kind, Product(c.product), [] {});
+    Tap("ConfirmPurchase");
+    game.Frames(3);
+    EXPECT_EQ(CountEvents("earn_virtual_currency"), c.source ? 1 : 0);
+    if (c.source) {
+        EXPECT_EQ(CountEvents(c.source), 1);
+    }
+
+    game.Kill();
+    game.Launch();
+    Staging::LoadSave(game);
+    EXPECT_EQ(Data().Ruby() - rubies, c.rubies);
+    EXPECT_EQ(Data().UnlimitedEnergyDuration(), c.energyMinutes * kSecondsPerMinute);
+    EXPECT_EQ(Data().GetItemQuantity(c.item), c.itemCount);
+    EXPECT_EQ(Data().RemoveAds(), c.removesAds);
+    EXPECT_GT(Spent(), 0.9f);
+    EXPECT_EQ(Prefs().GetString("iap_active_date"), "0_2027/03/01 00:00:00");
+}
+
+using enum OfferKind;
+using enum ItemType;
+INSTANTIATE_TEST_SUITE_P(
+    Offers, GrantTest,
+    testing::Values(GrantCase{ShopRubies, "ruby1", 50, 0, Double_Coin, 0, true, "buy.iap"},
+                    GrantCase{PopUpRubies, "ruby1", 50, 0, Double_Coin, 0, false, "buy.iap"},
+                    GrantCase{ShopPack, "shoppack1", 160, 30, Double_Coin, 3, true, "buy.iap"},
+                    GrantCase{RemoveAds, "removeads", 0, 0, Double_Coin, 0, true, nullptr},
+                    GrantCase{Rotating, "snackpack", 70, 30, Anti_OverCook, 2, false, "buy.iap"},
+                    GrantCase{Starter, "starterpack90", 100, 15, Instant_Cook, 1, true, "buy.iap"},
+                    GrantCase{ChallengeBox, "challengepack1", 60, 30, Add_Seconds, 1, true, "buy.challenge.box"},
+                    GrantCase{UnlockRestaurant, "unlockpack1", 100, 60, Double_Coin, 2, true, "buy.new.res"}),
+    [](const auto& test) { return test.param.product + std::to_string(test.index); });
+
+TEST_F(PurchaseTest, OnlyAConfirmedPurchaseIsGranted) {
+    OpenRubyPage();
+    const int rubies = Data().Ruby();
+    Tap("BuyRuby1");
+    EXPECT_TRUE(game.Shows("No money is charged"));
+    Tap("CancelPurchase");
+    Tap("BuyRuby1");
+    Tap("FailPurchase");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("did not go through"));
+    game.Back();
+    EXPECT_EQ(Data().Ruby(), rubies);
+    EXPECT_EQ(Spent(), 0);
+
+    Buy("BuyRuby1");
+    EXPECT_EQ(Data().Ruby(), rubies + 50);
+    EXPECT_FALSE(game.Shows("and no ads"));
+    Relaunch();
+    EXPECT_EQ(Data().Ruby(), rubies + 50);
+    EXPECT_FLOAT_EQ(Spent(), 1.99f);
+}
+
+TEST_F(PurchaseTest, PaymentsCutOffBeforeTheSaveAreGrantedOnceAtTheNextStart) {
+    OpenMenu();
+    const int rubies = Data().Ruby();
+    PayAndCrash({"ruby1", "starterpack"});
+    EXPECT_EQ(Data().Ruby(), rubies + 150);
+    EXPECT_FALSE(StarterOffer::IsOn());
+    EXPECT_FALSE(Data().RemoveAds());
+
+    PayAndCrash({"removeads"});
+    EXPECT_TRUE(Data().RemoveAds());
+    EXPECT_EQ(Data().Ruby(), rubies + 150);
+    EXPECT_NEAR(Spent(), 1.99 + 1.99 + 2.99, 0.001);
+}
+
+TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedAgain) {
+    OpenRubyPage();
+    const int rubies = Data().Ruby();
+    const std::filesystem::path ledger = game.DataDir() / "demo_store.json";
+    const std::filesystem::path unfinished = game.DataDir() / "unfinished";
+    Tap("BuyRuby1");
+    DemoAppStore::Instance().Answer(PurchaseResult::Paid);
+    std::filesystem::copy(ledger, unfinished);
+    game.Wait(0.5);
+    std::filesystem::rename(unfinished, ledger);
+
+    Relaunch();
+    EXPECT_EQ(Data().Ruby(), rubies + 50);
+    EXPECT_TRUE(DemoAppStore::Instance().PendingTransactions().empty());
+}
+
+TEST_F(PurchaseTest, AnOfferThatRunsOutUnderTheSheetIsStillGranted) {
+    OpenMenu();
+    const int rubies = Data().Ruby();
+    ChallengePackController::Instance().InitChallengePack();
+    Tap("BuyPack");
+    game.Skip(2 * kSecondsPerHour);
+    game.Wait(1);
+    ASSERT_FALSE(Find<OfferPanel>());
+    Tap("ConfirmPurchase");
+    game.Wait(0.5);
+    EXPECT_EQ(Data().Ruby(), rubies + 60);
+}
+
+}  // namespace
+}  // namespace zestora
