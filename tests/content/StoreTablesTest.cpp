@@ -9,7 +9,7 @@
 #include "store/offers/StarterOffer.h"
 #include "store/purchase/Packs.h"
 #include "store/purchase/StoreCatalogue.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace zestora {
 namespace {

@@ -1,5 +1,5 @@
 // Placements, the interstitial gate and the paid-ads provider.
-#include "StoreFixture.h"
+#include "tests/store/StoreFixture.h"
 #include "engine/audio/Audio.h"
 
 namespace zestora {

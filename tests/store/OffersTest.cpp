@@ -1,5 +1,5 @@
 // The windows of the timed offers, on a moved clock.
-#include "StoreFixture.h"
+#include "tests/store/StoreFixture.h"
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/PacksLogicController.h"
 #include "store/offers/StarterPackController.h"

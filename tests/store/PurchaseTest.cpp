@@ -1,7 +1,7 @@
 // What each offer grants, and that a payment is granted exactly once.
 #include <filesystem>
 
-#include "StoreFixture.h"
+#include "tests/store/StoreFixture.h"
 #include "platform/appstore/DemoAppStore.h"
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/StarterOffer.h"

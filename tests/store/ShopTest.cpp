@@ -1,5 +1,5 @@
 // The shop's pages and boosters, and the free videos around it, by taps.
-#include "StoreFixture.h"
+#include "tests/store/StoreFixture.h"
 #include "foundation/config/LevelDataController.h"
 #include "store/shop/ShopController.h"
 #include "store/videos/FreeCoinPanelController.h"

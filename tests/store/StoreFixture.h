@@ -14,7 +14,7 @@
 #include "playtest/Staging.h"
 #include "store/ads/AdScreen.h"
 #include "store/ads/AdsController.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace zestora {
 
