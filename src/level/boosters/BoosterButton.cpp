@@ -13,17 +13,6 @@ const Vec2 kCorner{52, -52};
 
 }  // namespace
 
-Phrase BoosterText(ItemType item) {
-    switch (item) {
-        case ItemType::Anti_OverCook: return Tr("booster_anti_overcook_text");
-        case ItemType::Double_Coin: return Tr("booster_double_coin_text");
-        case ItemType::Instant_Cook: return Tr("booster_instant_cook_text");
-        case ItemType::AutoServe: return Tr("booster_auto_serve_text");
-        case ItemType::Pudding: return Tr("booster_pudding_text");
-        default: return {};
-    }
-}
-
 void BoosterButton::Awake() {
     GetNode().Sized(kSide, kSide);
     Node& face = GetNode().Add<KitButton>([this] { OnClick(); }).SetSound("sfx/toggle").Face();

@@ -25,9 +25,6 @@ inline constexpr std::array kToggleBoosters{
     ToggleBooster{ItemType::AutoServe, "AutoServe"},
 };
 
-// What a booster does, in a sentence.
-Phrase BoosterText(ItemType item);
-
 class BoosterButton : public Component {
 public:
     static constexpr float kSide = 140;

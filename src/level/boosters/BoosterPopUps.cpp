@@ -4,6 +4,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/kit/Kit.h"
 #include "level/boosters/ItemBtnController.h"
+#include "store/shop/BoosterText.h"
 
 namespace zestora {
 namespace {

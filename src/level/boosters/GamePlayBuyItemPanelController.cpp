@@ -6,6 +6,7 @@
 #include "foundation/shell/AudioController.h"
 #include "level/boosters/BoosterButton.h"
 #include "store/inlevel/OfferRotation.h"
+#include "store/shop/BoosterText.h"
 
 namespace zestora {
 namespace {

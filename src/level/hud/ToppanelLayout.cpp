@@ -3,7 +3,7 @@
 #include "level/boosters/BuyBoostController.h"
 #include "level/hud/ComboBarController.h"
 #include "level/hud/RuleIcons.h"
-#include "level/hud/TooltipController.h"
+#include "foundation/kit/TooltipController.h"
 #include "level/hud/ToppanelController.h"
 #include "level/loop/GameController.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
+#include "store/shop/ShopController.h"
 
 namespace zestora {
 namespace {
@@ -26,6 +27,7 @@ void TopBar::Awake() {
 
     goldPill = &Kit::Counter(bar.AddChild("Gold").Anchored(Anchor::TopRight, {-680, kRowY}), "icons/coin", {}, 270);
     rubyPill = &Kit::Counter(bar.AddChild("Rubies").Anchored(Anchor::TopRight, {-320, kRowY}), "icons/ruby", {}, 270);
+    rubyPill->AddPlus("BuyRubies", [] { ShopController::Instance().OpenShopPanel(ShopPage::Rubies); });
     gold.icon = &goldPill->Icon().GetNode();
     rubies.icon = &rubyPill->Icon().GetNode();
 }

@@ -4,6 +4,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/kit/TooltipController.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/prompts/ItemMessagePanel.h"
@@ -12,6 +13,7 @@
 #include "store/ports/FreeBoosterHint.h"
 #include "store/shop/NeedRubyPanel.h"
 #include "store/shop/ShopController.h"
+#include "store/shop/BoosterText.h"
 
 namespace zestora {
 namespace {
@@ -70,7 +72,7 @@ void ShopItemBtnController::OnClickBuy() {
     ShowPrice();
 }
 
-void ShopItemBtnController::OnClickInfo() { ItemMessagePanel::Show(ItemName(itemId), ItemPicture(itemId)); }
+void ShopItemBtnController::OnClickInfo() { tooltip->Show(); }
 
 void ShopItemBtnController::OnClickItemIcon() {
     const DataController& data = DataController::Instance();
@@ -114,6 +116,8 @@ void ShopItemBtnController::Awake() {
     lock = &Kit::Icon(icon, "icons/lock", {50, -40}, 90).GetNode();
     Node& stock = Kit::Box(node, "kit/pill", {-186, -76}, {96, 56}).GetNode();
     itemCount = &Kit::Label(stock, "", {}, {84, 48}, Kit::Outlined(32));
+
+    tooltip = &node.AddChild("TipAnchor", {-142, 30}).Add<TooltipController>(ItemPicture(itemId), BoosterText(itemId), "");
 
     Kit::Label(node, ItemName(itemId), {72, 80}, {250, 66}, Kit::Ink(32));
     Kit::Label(node, fmt::format("x{}", kItemsPerPurchase), {86, 24}, {200, 52}, Kit::Outlined(42));

@@ -9,6 +9,7 @@ namespace zestora {
 class KitButton;
 class Sprite;
 class Text;
+class TooltipController;
 
 class ShopItemBtnController : public Component {
 public:
@@ -34,6 +35,7 @@ private:
     Node* itemIcon = nullptr;
     Node* lock = nullptr;
     Text* itemCount = nullptr;
+    TooltipController* tooltip = nullptr;
     KitButton* buyBtn = nullptr;
 };
 

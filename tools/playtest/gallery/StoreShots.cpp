@@ -5,11 +5,11 @@
 #include "foundation/data/TimeStamps.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/ads/DemoAdMediation.h"
+#include "playtest/level/StagedLevel.h"
 #include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
 #include "store/ads/AdsController.h"
 #include "store/inlevel/BuyOrWatchAdsItemPanel.h"
-#include "store/inlevel/GamePlayBuyRuby.h"
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/PacksLogicController.h"
 #include "store/offers/StarterPackController.h"
@@ -82,10 +82,23 @@ Step Ad(bool isOurOwn, bool isVideo, double seconds) {
 }
 
 Step Continue(ItemType item, bool canWatchAds, int held) {
-    return [=](Driver&) {
+    return [=](Driver& game) {
+        WinLevelsUpTo(game, 5);
+        StagedLevel{}.Open(game);
+        game.Wait(8);
         DataController::Instance().AddItem(item, held);
         BuyOrWatchAdsItemPanel::Spawn(item, canWatchAds, [](ContinueAnswer) {});
     };
+}
+
+void ShowLevelRubies(Driver& game) {
+    Continue(ItemType::Add_Seconds, true, 0)(game);
+    game.TapWhenReady("MoreRubies");
+}
+
+void ShowBoosterTip(Driver& game) {
+    game.TapWhenReady("Shop");
+    game.TapWhenReady("ShopInfo101000");
 }
 
 std::vector<GalleryShot> PackShots() {
@@ -109,6 +122,7 @@ std::vector<GalleryShot> PackShots() {
 const Register<GalleryShot> kShots{
     InMenu("buttons", ShowEveryButton),
     InMenu("boosters", [](Driver& game) { game.TapWhenReady("Shop"); }, 0, 10),
+    InMenu("booster-tip", ShowBoosterTip),
     InMenu("rubies-0", ShowRubyPage),
     InMenu("rubies-1", ShowRubyPageWithoutOffers, 1),
     InMenu("rubies-2", ShowRubyPageWithoutOffers, 50),
@@ -122,10 +136,10 @@ const Register<GalleryShot> kShots{
     InMenu("free-rubies", [](Driver&) { FreeRubyPanelController::Spawn(); }),
     InMenu("free-coins", [](Driver&) { FreeCoinPanelController::Spawn(240); }),
     InMenu("no-ads", [](Driver&) { NoAdsPanelController::Spawn(); }),
-    InMenu("continue-customers", Continue(ItemType::Add_Customers, true, 2)),
-    InMenu("continue-seconds", Continue(ItemType::Add_Seconds, false, 0)),
-    InMenu("continue-second-chance", Continue(ItemType::Second_Chance, true, 0)),
-    InMenu("level-rubies", [](Driver&) { SpawnPanel<GamePlayBuyRuby>(); }),
+    {"store-continue-customers", Continue(ItemType::Add_Customers, true, 2)},
+    {"store-continue-seconds", Continue(ItemType::Add_Seconds, false, 0)},
+    {"store-continue-second-chance", Continue(ItemType::Second_Chance, true, 0)},
+    {"store-level-rubies", ShowLevelRubies},
     InMenu("ad-demonstration", Ad(false, true, 1.5)),
     InMenu("ad-campaign-picture", Ad(true, false, 3)),
     InMenu("ad-campaign-video", Ad(true, true, 2.5)),

@@ -1,4 +1,4 @@
-#include "level/hud/TooltipController.h"
+#include "foundation/kit/TooltipController.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

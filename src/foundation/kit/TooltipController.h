@@ -1,4 +1,4 @@
-// The bubble that explains a top-bar icon. The next press anywhere closes it.
+// The bubble that explains an icon. The next press anywhere closes it.
 #pragma once
 
 #include <string>
