@@ -19,7 +19,8 @@ using StoreTablesTest = GameTest;
 TEST_F(StoreTablesTest, EveryOfferedProductHasAPricedRowOfKnownItems) {
     Staging::LoadSave(game);
     const StoreCatalogue& catalogue = StoreCatalogue::Get();
-    std::vector<std::string> products{StarterOffer::kProduct80, StarterOffer::kProduct90, StarterOffer::kFullPriceProduct};
+    std::vector<std::string> products{StarterOffer::kProduct80, StarterOffer::kProduct90,
+                                      StarterOffer::kFullPriceProduct};
     for (const ShopCard& card : catalogue.cards) {
         products.push_back(card.id);
         EXPECT_TRUE(Pictures::Exists(card.picture) && (card.title.empty() || Language::Has(card.title))) << card.id;

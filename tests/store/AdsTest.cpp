@@ -1,6 +1,6 @@
 // Placements, the interstitial gate and the paid-ads provider.
-#include "tests/store/StoreFixture.h"
 #include "engine/audio/Audio.h"
+#include "tests/store/StoreFixture.h"
 
 namespace zestora {
 namespace {
@@ -15,8 +15,8 @@ TEST(Placement, IsRationedByQuotaAndCooldown) {
         double since;
         bool allowed;
     } cases[] = {
-        {3, 1, 300, false},   {3, 1, 301, true},    {3, 3, 301, false},   {3, 3, 64800, false},
-        {3, 3, 64801, true},  {0, 0, 99999, false}, {3, 1, -5000, false},
+        {3, 1, 300, false},  {3, 1, 301, true},    {3, 3, 301, false},   {3, 3, 64800, false},
+        {3, 3, 64801, true}, {0, 0, 99999, false}, {3, 1, -5000, false},
     };
     for (const auto& c : cases) {
         AdsData record{"shop", c.count, kLastView};
@@ -57,7 +57,8 @@ TEST(InterstitialPacing, LetsTheConfiguredNumberOfTriggersPass) {
         InterstitialPacing pacing;
         pacing.condition = c.condition;
         std::string answers;
-        while (answers.size() < c.answers.size()) answers += pacing.OnTrigger(c.chapter, c.level, c.trigger, 0) ? 'Y' : '-';
+        while (answers.size() < c.answers.size())
+            answers += pacing.OnTrigger(c.chapter, c.level, c.trigger, 0) ? 'Y' : '-';
         EXPECT_EQ(answers, c.answers) << c.what;
     }
 }
@@ -131,7 +132,10 @@ TEST_F(AdsTest, InterstitialCallsBackOnceHoweverItGoes) {
 TEST_F(AdsTest, VideoPaysOnlyWhenWatchedToTheEndAndSilencesTheMusic) {
     OpenMenu();
     std::string calls;
-    const auto watch = [&] { Ads().WatchVideo(Ads(), Placement::kEnergy, [&] { calls += "earned "; }, [&] { calls += "closed "; }); };
+    const auto watch = [&] {
+        Ads().WatchVideo(
+            Ads(), Placement::kEnergy, [&] { calls += "earned "; }, [&] { calls += "closed "; });
+    };
     const int quota = Ads().GetRemainQuota(Placement::kEnergy);
 
     Mediation().failsToShow = true;

@@ -1,9 +1,9 @@
 // The windows of the timed offers, on a moved clock.
-#include "tests/store/StoreFixture.h"
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/PacksLogicController.h"
 #include "store/offers/StarterPackController.h"
 #include "store/purchase/OfferParts.h"
+#include "tests/store/StoreFixture.h"
 
 namespace zestora {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(OffersTest, RotationGoesThroughBothSlotsAndComesRound) {
     EXPECT_EQ(LivePack(5), "banquetpack");
     // A pack lasts 24 hours, its sales 12 and 6.
     const std::pair<double, const char*> steps[] = {
-        {0, "snackpack"},    {23.9, "snackpack"},       {0.2, "snackpacksale1"},  {12.1, "snackpacksale2"},
+        {0, "snackpack"},    {23.9, "snackpack"},       {0.2, "snackpacksale1"},   {12.1, "snackpacksale2"},
         {6.1, "picnicpack"}, {24.1, "picnicpacksale1"}, {12.1, "picnicpacksale2"}, {6.1, "snackpack"}};
     for (const auto& [hours, live] : steps) {
         SkipHours(hours);
@@ -111,7 +111,9 @@ TEST_F(OffersTest, UnaskedOffersRestTwelveHoursOrSixWithoutEnergy) {
     const auto opened = [this]() -> std::string {
         game.Wait(1);
         PacksLogicController::Instance().CheckAndOpenPackPanel();
-        const char* which = Find<StarterPackPanelController>() ? "starter" : Find<PackPanelController>() ? "pack" : "none";
+        const char* which = Find<StarterPackPanelController>() ? "starter"
+                            : Find<PackPanelController>()      ? "pack"
+                                                               : "none";
         if (auto* panel = Find<OfferPanel>()) panel->CloseAtOnce();
         return which;
     };

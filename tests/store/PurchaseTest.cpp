@@ -1,12 +1,12 @@
 // What each offer grants, and that a payment is granted exactly once.
 #include <filesystem>
 
-#include "tests/store/StoreFixture.h"
 #include "platform/appstore/DemoAppStore.h"
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/StarterOffer.h"
 #include "store/purchase/PurchaseController.h"
 #include "store/shop/ShopController.h"
+#include "tests/store/StoreFixture.h"
 
 namespace zestora {
 namespace {

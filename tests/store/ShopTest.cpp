@@ -1,9 +1,9 @@
 // The shop's pages and boosters, and the free videos around it, by taps.
-#include "tests/store/StoreFixture.h"
 #include "foundation/config/LevelDataController.h"
 #include "store/shop/ShopController.h"
 #include "store/videos/FreeCoinPanelController.h"
 #include "store/videos/NoAdsPanelController.h"
+#include "tests/store/StoreFixture.h"
 
 namespace zestora {
 namespace {

@@ -31,7 +31,8 @@ protected:
     static void SetSpent(float value) { Prefs().SetFloat("user_iap_value", value); }
 
     static auto CountEvents(const std::string& part) {
-        return std::ranges::count_if(ReadAnalyticsLog(), [&](const auto& line) { return line.find(part) != line.npos; });
+        return std::ranges::count_if(ReadAnalyticsLog(),
+                                     [&](const auto& line) { return line.find(part) != line.npos; });
     }
 
     // With no pop-up due, and the first restaurant won up to that level.

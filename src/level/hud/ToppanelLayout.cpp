@@ -1,9 +1,9 @@
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/kit/TooltipController.h"
 #include "level/boosters/BuyBoostController.h"
 #include "level/hud/ComboBarController.h"
 #include "level/hud/RuleIcons.h"
-#include "foundation/kit/TooltipController.h"
 #include "level/hud/ToppanelController.h"
 #include "level/loop/GameController.h"
 

@@ -47,7 +47,8 @@ HttpResponse CountReport(const BackendCall& call) {
 
 void AddCampaignRoutes(Backend& backend, const std::filesystem::path& creatives) {
     backend.Route("GET", "/api/camp/get", [creatives](const BackendCall& call) { return AnswerList(call, creatives); });
-    backend.Route("GET", "/media/*", [creatives](const BackendCall& call) { return AnswerFile(creatives / call.rest); });
+    backend.Route("GET", "/media/*",
+                  [creatives](const BackendCall& call) { return AnswerFile(creatives / call.rest); });
     backend.Route("POST", "/api/camp/update", CountReport);
 }
 

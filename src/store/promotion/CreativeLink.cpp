@@ -1,9 +1,9 @@
 #include "store/promotion/CreativeLink.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/gfx/Pictures.h"
 #include "platform/Device.h"
-#include "engine/core/Resources.h"
 #include "store/promotion/HalvoAdsController.h"
 
 namespace zestora {

@@ -55,21 +55,24 @@ bool HalvoAdsController::MayFetch(const std::string& url) const {
 void HalvoAdsController::DownloadNext() {
     if (downloads.empty()) return;
     HttpClient::Instance().Download(downloads.front().url, Guard([this](const HttpResponse& response) {
-        const AdsElement& creative = downloads.front();
-        if (!response.Succeeded() || response.body.empty()) {
-            Log::Info("Downloading \"{}\" failed: {}", creative.name, response.ErrorText());
-        } else if (!WriteFileAtomically(*creative.GetAdsPath(), response.body)) {
-            Log::Info("Fail to cache ads \"{}\"", creative.name);
-        }
-        downloads.pop_front();
-        DownloadNext();
-    }));
+                                        const AdsElement& creative = downloads.front();
+                                        if (!response.Succeeded() || response.body.empty()) {
+                                            Log::Info("Downloading \"{}\" failed: {}", creative.name,
+                                                      response.ErrorText());
+                                        } else if (!WriteFileAtomically(*creative.GetAdsPath(), response.body)) {
+                                            Log::Info("Fail to cache ads \"{}\"", creative.name);
+                                        }
+                                        downloads.pop_front();
+                                        DownloadNext();
+                                    }));
 }
 
 void HalvoAdsController::UpdateAdsCampaign(const AdsElement& creative, CampaignAct act) const {
-    const AdsCampaignStatus status{appKey, Device::Instance().UniqueId(), creative.id, OsCode(), act, std::stoi(creative.type)};
-    HttpClient::Instance().PostJson(server + "/api/camp/update", ToJson(status),
-                                    [](const HttpResponse& response) { Log::Debug("Status Code: {}", response.status); });
+    const AdsCampaignStatus status{appKey, Device::Instance().UniqueId(), creative.id, OsCode(),
+                                   act,    std::stoi(creative.type)};
+    HttpClient::Instance().PostJson(server + "/api/camp/update", ToJson(status), [](const HttpResponse& response) {
+        Log::Debug("Status Code: {}", response.status);
+    });
 }
 
 // --- Showing

@@ -38,7 +38,9 @@ private:
     bool MayFetch(const std::string& url) const;
     std::vector<AdsElement> Either(CreativeType landscape, CreativeType portrait) const;
     std::vector<AdsElement> Videos() const { return Either(CreativeType::LandscapeVideo, CreativeType::PortraitVideo); }
-    std::vector<AdsElement> Pictures() const { return Either(CreativeType::LandscapePicture, CreativeType::PortraitPicture); }
+    std::vector<AdsElement> Pictures() const {
+        return Either(CreativeType::LandscapePicture, CreativeType::PortraitPicture);
+    }
 
     std::string server;
     std::string appKey;

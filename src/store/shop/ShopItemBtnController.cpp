@@ -11,9 +11,9 @@
 #include "platform/Analytics.h"
 #include "store/StoreScene.h"
 #include "store/ports/FreeBoosterHint.h"
+#include "store/shop/BoosterText.h"
 #include "store/shop/NeedRubyPanel.h"
 #include "store/shop/ShopController.h"
-#include "store/shop/BoosterText.h"
 
 namespace zestora {
 namespace {
@@ -117,7 +117,8 @@ void ShopItemBtnController::Awake() {
     Node& stock = Kit::Box(node, "kit/pill", {-186, -76}, {96, 56}).GetNode();
     itemCount = &Kit::Label(stock, "", {}, {84, 48}, Kit::Outlined(32));
 
-    tooltip = &node.AddChild("TipAnchor", {-142, 30}).Add<TooltipController>(ItemPicture(itemId), BoosterText(itemId), "");
+    tooltip =
+        &node.AddChild("TipAnchor", {-142, 30}).Add<TooltipController>(ItemPicture(itemId), BoosterText(itemId), "");
 
     Kit::Label(node, ItemName(itemId), {72, 80}, {250, 66}, Kit::Ink(32));
     Kit::Label(node, fmt::format("x{}", kItemsPerPurchase), {86, 24}, {200, 52}, Kit::Outlined(42));

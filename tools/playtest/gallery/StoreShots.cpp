@@ -5,9 +5,9 @@
 #include "foundation/data/TimeStamps.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/ads/DemoAdMediation.h"
-#include "playtest/level/StagedLevel.h"
 #include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/level/StagedLevel.h"
 #include "store/ads/AdsController.h"
 #include "store/inlevel/BuyOrWatchAdsItemPanel.h"
 #include "store/offers/ChallengePackController.h"
@@ -105,15 +105,18 @@ std::vector<GalleryShot> PackShots() {
     std::vector<GalleryShot> shots;
     for (const float spent : {0.f, 1.f, 10.f, 50.f}) {
         const std::string band = std::to_string(shots.size() / 2);
-        shots.push_back(InMenu("challenge-pack-" + band, [](Driver&) { ChallengePackController::Instance().InitChallengePack(); }, spent));
-        shots.push_back(InMenu("unlock-pack-" + band, [](Driver&) { ChallengePackController::Instance().InitUnlockResPack(); }, spent));
+        shots.push_back(InMenu(
+            "challenge-pack-" + band, [](Driver&) { ChallengePackController::Instance().InitChallengePack(); }, spent));
+        shots.push_back(InMenu(
+            "unlock-pack-" + band, [](Driver&) { ChallengePackController::Instance().InitUnlockResPack(); }, spent));
     }
     // The three offers of a slot differ only in their prices, so the slots take turns to show them.
     for (std::size_t index = 0; index < StoreCatalogue::Get().rotation.size(); ++index) {
         shots.push_back(InMenu("rotating-pack-" + std::to_string(index), [index](Driver&) {
             const RotationSlot& slot = StoreCatalogue::Get().rotation[index];
             const std::string products[] = {slot.origin, slot.sale1, slot.sale2};
-            SpawnPanel<PackPanelController>(RotatingOffer{&slot, products[index % 3], UtcStamp() + 5 * kSecondsPerHour});
+            SpawnPanel<PackPanelController>(
+                RotatingOffer{&slot, products[index % 3], UtcStamp() + 5 * kSecondsPerHour});
         }));
     }
     return shots;
@@ -121,7 +124,8 @@ std::vector<GalleryShot> PackShots() {
 
 const Register<GalleryShot> kShots{
     InMenu("buttons", ShowEveryButton),
-    InMenu("boosters", [](Driver& game) { game.TapWhenReady("Shop"); }, 0, 10),
+    InMenu(
+        "boosters", [](Driver& game) { game.TapWhenReady("Shop"); }, 0, 10),
     InMenu("booster-tip", ShowBoosterTip),
     InMenu("rubies-0", ShowRubyPage),
     InMenu("rubies-1", ShowRubyPageWithoutOffers, 1),
