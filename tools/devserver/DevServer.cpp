@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "platform/backend/CampaignRoutes.h"
+
 namespace zestora {
 namespace {
 
@@ -20,6 +22,8 @@ void AllowQuickRestart(socket_t socket) {
 
 DevServer::DevServer(std::filesystem::path folder, int port)
     : backend(std::move(folder)), server(std::make_unique<httplib::Server>()) {
+    // The build links the packaged files into the programs' folder.
+    AddCampaignRoutes(backend, std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets" / "campaign");
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         Serve(request, response);
     };
