@@ -7,11 +7,13 @@ namespace zestora {
 namespace {
 
 constexpr double kPatienceSeconds = 2;
+constexpr float kShade = 0.93f;  // it has no frame to hide the panel below
 constexpr float kTurnSeconds = 1.4f;
 
 }  // namespace
 
 void SignInOverlay::Build() {
+    dim.a = kShade;
     openSound.clear();
     closeSound.clear();
 }
