@@ -8,6 +8,7 @@
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/StarterPackController.h"
 #include "store/videos/FreeCoinPanelController.h"
+#include "menu/detail/DetailPanelController.h"
 #include "tests/menu/HubFixture.h"
 
 namespace zestora {
@@ -36,6 +37,17 @@ protected:
         OpenStreet();
     }
 };
+
+TEST_F(PopUpSequenceTest, AWinWithNoNewsLeadsToTheLevelMapAndALossToTheUpgrades) {
+    Win(12);
+    EXPECT_TRUE(IsOnlyPanel<DetailPanelController>());
+    EXPECT_TRUE(game.CanTap("Play"));
+
+    Staging::OpenMenu(game);
+    game.Wait(1);
+    EXPECT_TRUE(IsOnlyPanel<DetailPanelController>());
+    EXPECT_FALSE(game.CanTap("Play"));
+}
 
 TEST_F(PopUpSequenceTest, TheStarterPackOpensWithTheSecondWinOfLevelSixOnce) {
     Win(6);

@@ -67,7 +67,7 @@ void RestaurantCollection::OnSelectionChange() {
 
 Task RestaurantCollection::IntroduceZone() {
     while (SceneController::Instance().IsChanging()) co_await NextFrame();
-    Node& banner = GetNode().AddChild("ZoneIntroduction", {0, -150}).OnLayer(Layer::Effect);
+    Node& banner = GetNode().AddChild("ZoneIntroduction", {0, -222}).OnLayer(Layer::Effect);
     Kit::Box(banner, "kit/plate", {0, 40}, {2600, 300}).color = Kit::kDim;
     Kit::Sparkles(banner, {0, 40}, {1200, 260});
     Kit::Label(banner, Tr("zone_welcome"), {0, 130}, {800, 80}, Kit::Outlined(54));

@@ -11,6 +11,7 @@
 #include "menu/zones/Zones.h"
 #include "platform/Preferences.h"
 #include "playtest/Staging.h"
+#include "foundation/config/LevelDataController.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace zestora {
@@ -54,6 +55,15 @@ const Register<GalleryShot> kShots{
          preferences.SetFloat(kEventWindows[1].stampKey, static_cast<float>(UtcStamp() + kSecondsPerDay / 2));
          Staging::OpenMenu(game);
      }},
+    {"menu-rewards-flying",
+     [](Driver& game) {
+         const Handle<MainMenuController> old = ShowStreet(game);
+         auto& levels = LevelDataController::Instance();
+         levels.RecordWin(*levels.GetLevelData(1, 3), 180);
+         SceneController::Instance().LoadScene(kMainMenuScene, false);
+         game.WaitFor([&] { return !old && Find<MainMenuController>(); });
+     },
+     1.5},
     {"menu-level-up",
      [](Driver& game) {
          ShowStreet(game);
