@@ -4,11 +4,11 @@
 #include "foundation/shell/UIController.h"
 #include "foundation/shell/prompts/RateUsController.h"
 #include "level/boosters/BoosterPopUps.h"
+#include "menu/detail/DetailPanelController.h"
 #include "menu/hub/LevelUpPanelController.h"
 #include "store/offers/ChallengePackController.h"
 #include "store/offers/StarterPackController.h"
 #include "store/videos/FreeCoinPanelController.h"
-#include "menu/detail/DetailPanelController.h"
 #include "tests/menu/HubFixture.h"
 
 namespace zestora {

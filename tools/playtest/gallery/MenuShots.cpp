@@ -1,4 +1,5 @@
 #include "engine/scene/Find.h"
+#include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/shell/SceneController.h"
@@ -11,7 +12,6 @@
 #include "menu/zones/Zones.h"
 #include "platform/Preferences.h"
 #include "playtest/Staging.h"
-#include "foundation/config/LevelDataController.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace zestora {
