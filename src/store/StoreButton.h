@@ -2,7 +2,6 @@
 // its node's name, so that the node can be hidden as a whole.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "foundation/kit/Kit.h"
 
 namespace zestora {

@@ -1,5 +1,6 @@
 // Placements, the interstitial gate and the paid-ads provider.
 #include "engine/audio/Audio.h"
+#include "playtest/level/StagedLevel.h"
 #include "tests/store/StoreFixture.h"
 
 namespace zestora {
@@ -127,6 +128,19 @@ TEST_F(AdsTest, InterstitialCallsBackOnceHoweverItGoes) {
     Time::SetScale(1);
     game.Wait(61);
     EXPECT_TRUE(Mediation().IsInterstitialReady());
+}
+
+TEST_F(AdsTest, TheThirdLossShowsAnInterstitialOnTheWayToTheMenu) {
+    WinLevelsUpTo(game, 11);
+    PlayerClassifyController::Instance().LoadData();
+    for (const bool isDue : {false, false, true}) {
+        StagedLevel{.id = 12, .limitKind = LimitKind::Seconds, .limit = 3}.Open(game);
+        ASSERT_TRUE(game.Until("UseItem", 30));
+        Tap("Close");
+        Tap("Upgrade");
+        EXPECT_EQ(game.Shows("Demonstration ad"), isDue);
+        ASSERT_TRUE(game.Until(kMainMenuScene));
+    }
 }
 
 TEST_F(AdsTest, VideoPaysOnlyWhenWatchedToTheEndAndSilencesTheMusic) {

@@ -1,4 +1,4 @@
-// The pop-up with a few rubies for a video, offered to a player who leaves the shop or runs out of other offers.
+// The pop-up with a few rubies for a video, offered to a player who leaves the shop or has declined every other offer.
 #pragma once
 
 #include "store/videos/VideoOfferPanel.h"
