@@ -17,7 +17,8 @@ constexpr float kButtonY = 56;  // the node stands on the shelf; the button is c
 void KeyChest::Awake() {
     Node& node = GetNode();
     shine = &node.AddChild("Shine", {0, 76});
-    Kit::Rays(*shine, {}, 340, Kit::kYellow);
+    Kit::Glow(*shine, {}, 330, Kit::kYellow);
+    Kit::Rays(*shine, {}, 380, Color::Hex(0xffab1a));
     Kit::Sparkles(*shine, {}, {220, 180});
 
     Node& face = Kit::BlankButton(node, "KeyBox", {0, kButtonY}, {210, 200}, [this] { OnClickBox(); }).Face();
@@ -25,7 +26,7 @@ void KeyChest::Awake() {
 
     Node& plaque = DetailLook::AddPlaque(node, {12, -27}, 150);
     keyCountText = &Kit::Label(plaque, {}, {12, 0}, {112, 40}, Kit::Outlined(30));
-    keySkeleton = &plaque.AddChild("Key", {-72, 6}).Scaled(0.8f).Add<Rig>("detail/key").Play("idle");
+    keySkeleton = &plaque.AddChild("Key", {-72, 12}).Scaled(0.8f).Add<Rig>("detail/key").Play("idle");
     ShowKeys(range.keys);
 }
 

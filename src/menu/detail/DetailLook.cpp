@@ -25,12 +25,13 @@ std::vector<Sprite*> AddStars(Node& parent, Vec2 at, int count, int lit, float s
     std::vector<Sprite*> stars;
     for (int i = 0; i < count; ++i) {
         const float fromMiddle = static_cast<float>(2 * i + 1 - count) / 2;
-        stars.push_back(&Kit::Icon(parent, StarPicture(i < lit), at + Vec2(fromMiddle * side * 0.92f, 0), side));
+        stars.push_back(&Kit::Icon(parent, {}, at + Vec2(fromMiddle * side * 0.92f, 0), side));
+        LightStar(*stars.back(), i < lit);
     }
     return stars;
 }
 
-const char* StarPicture(bool lit) { return lit ? "icons/star" : "icons/star_empty"; }
+void LightStar(Sprite& star, bool lit) { star.Set(lit ? "icons/star" : "detail/star_socket"); }
 
 void Pop(Node& button) {
     Animate(button, "Pop")

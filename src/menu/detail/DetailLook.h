@@ -16,7 +16,7 @@ namespace DetailLook {
 
 // The frame that a page fits, placed so that the menu's top bar stays clear.
 inline const Vec2 kFrameSize{1600, 860};
-inline const Vec2 kFrameCentre{60, -98};
+inline const Vec2 kFrameCentre{60, -84};
 inline const Vec2 kCardCentre{385, 0};
 inline const Vec2 kShelfWindow{716, 690};
 
@@ -28,7 +28,7 @@ void AddShelf(Node& parent, float y);
 Node& AddPlaque(Node& parent, Vec2 at, float width);
 // `count` stars side by side, the first `lit` of them gold.
 std::vector<Sprite*> AddStars(Node& parent, Vec2 at, int count, int lit, float side);
-const char* StarPicture(bool lit);
+void LightStar(Sprite& star, bool lit);
 // The swell with which a green button asks to be pressed.
 void Pop(Node& button);
 

@@ -8,7 +8,7 @@
 namespace zestora {
 namespace {
 
-constexpr float kFirstShelfY = -204;
+constexpr float kFirstShelfY = -200;
 constexpr float kPlaceWidth = 232;
 
 }  // namespace

@@ -28,8 +28,8 @@ void LevelBtnController::Awake() {
     Node& node = GetNode();
     const bool isLocked = standing == LevelStanding::Locked;
     focusFrame = &node.AddChild("Focus").SetActive(false);
-    Kit::Rays(*focusFrame, {0, 88}, 300, Kit::kYellow);
-    Kit::Image(*focusFrame, "detail/spotlight");
+    Kit::Image(*focusFrame, "detail/alcove", {0, 6});
+    Kit::Sparkles(*focusFrame, {0, 100}, {200, 140});
     Kit::Image(node, "detail/doily", {0, 2});
 
     auto& button =
@@ -74,7 +74,7 @@ void LevelBtnController::OnSelectLevel() {
 }
 
 void LevelBtnController::OnFocus() {
-    focusFrame->SetActive(true);
+    Kit::PopIn(focusFrame->Scaled(1).SetActive(true));
     cake->Play("selected");
     if (key) key->Play("shake");
 }

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kWidth = 684;
 constexpr float kGap = 16;
-constexpr float kGoalsY = 32;
-constexpr float kGoalHeight = 204;
+constexpr float kGoalsY = 66;
+constexpr float kGoalHeight = 196;
 const Vec2 kActionPlace{0, -306};
 const Vec2 kActionSize{440, 124};
 
@@ -43,27 +43,27 @@ Goal ConditionOf(const LevelData& level) {
 
 void AddGoal(Node& row, const Goal& goal, float x, float width) {
     Node& tile = Kit::Box(row, "kit/inset", {x, 0}, {width, kGoalHeight}).GetNode();
-    Kit::Glow(tile, {0, 44}, 170, {});
-    Kit::Icon(tile, goal.picture, {0, 44}, 100);
+    Kit::Glow(tile, {0, 42}, 170, {});
+    Kit::Icon(tile, goal.picture, {0, 42}, 92);
     if (goal.value.text.empty()) {
-        Kit::Label(tile, goal.caption, {0, -52}, {width - 16, 92}, Kit::Ink(27, Align::Centre, Kit::kAccent));
+        Kit::Label(tile, goal.caption, {0, -48}, {width - 16, 92}, Kit::Ink(27, Align::Centre, Kit::kAccent));
         return;
     }
-    Kit::Label(tile, goal.value, {0, -28}, {width - 16, 56}, Kit::Outlined(48));
-    Kit::Label(tile, goal.caption, {0, -74}, {width - 16, 36}, Kit::Ink(27));
+    Kit::Label(tile, goal.value, {0, -26}, {width - 16, 56}, Kit::Outlined(48));
+    Kit::Label(tile, goal.caption, {0, -70}, {width - 16, 36}, Kit::Ink(27));
 }
 
 }  // namespace
 
 void LevelCard::Awake() {
     Node& card = GetNode();
-    heading = &Kit::Label(card, {}, {0, 312}, {kWidth - 80, 70}, Kit::Outlined(56, Align::Centre, Kit::kYellow));
+    heading = &Kit::Label(card, {}, {0, 314}, {kWidth - 80, 70}, Kit::Outlined(56, Align::Centre, Kit::kYellow));
     for (int i = 0; i < kMaxLevelState; ++i) {
-        Node& place = card.AddChild("Pass", {static_cast<float>(i - 1) * 236, 204});
+        Node& place = card.AddChild("Pass", {static_cast<float>(i - 1) * 236, 220});
         subLevelBtns[i] = &place.Add<SubLevelBtnController>(i + 1);
     }
     detailLevel = &card.AddChild("Goals", {0, kGoalsY});
-    extraJob = &card.AddChild("ExtraJob", {250, 312}).Rotated(-6);
+    extraJob = &card.AddChild("ExtraJob", {250, 316}).Rotated(-6);
     Kit::Tag(*extraJob, Tr("level_extra_job"), {}, 216, Kit::Tone::Gold);
 
     notify = &Kit::Box(card, "kit/card_gold", {0, kGoalsY}, {kWidth, kGoalHeight}).GetNode();
@@ -71,7 +71,7 @@ void LevelCard::Awake() {
     Kit::Sparkles(*notify, {-240, 4}, {150, 150});
     Kit::Label(*notify, Tr("level_mastered"), {84, 4}, {470, 170}, Kit::Ink(32));
 
-    boosters = &BoosterRow::Create(card, {0, -156});
+    boosters = &BoosterRow::Create(card, {0, -146});
 
     auto& play = Kit::TextButton(
         card, "Play", Kit::Tone::Green, Tr("play"), kActionPlace, [this] { onPlay(); }, kActionSize);

@@ -16,7 +16,7 @@ namespace zestora {
 namespace {
 
 constexpr LevelMap::Pace kPace{.playDelay = 0.6, .minScrollSpeed = 600};
-constexpr double kBeforeChallengeBox = 0.5;
+constexpr float kBeforeChallengeBox = 0.5f;
 
 bool IsExtraJobOpen(const LevelData& level) {
     return level.State() == kMaxLevelState &&
@@ -35,7 +35,8 @@ void LevelSelectorController::Awake() {
 void LevelSelectorController::Init(int chapterId) {
     const LevelMapPlan plan = PlanLevelMap(chapterId);
     ShowRange(chapterId, plan.range, plan.focusLevel, plan.hasKeyBox);
-    JumpToLevel(plan.scrollToLevel.value_or(GetFocusLevelIndex()));
+    JumpToLevel(GetFocusLevelIndex());
+    if (plan.scrollToLevel) FocusLevel(*plan.scrollToLevel);
 }
 
 void LevelSelectorController::ShowRange(int chapterId, const LevelRange& range, int focusLevel, bool withKeyBox) {
@@ -91,8 +92,9 @@ void LevelSelectorController::OnFindExtraJob() {
 
 void LevelSelectorController::OnClickOpenLevelBox() {
     auto& data = DataController::Instance();
+    auto* menu = Find<MainMenuController>();
     if (ReachedRange(data, Chapter()).end == data.GetTotalLevelsPerRestaurant(Chapter())) {
-        if (auto* menu = Find<MainMenuController>()) menu->UnlockResAndCollectReward();
+        if (menu) menu->UnlockResAndCollectReward();
         data.SetKeyBoxChapter(data.KeyBoxChapter() + 1);
         return;
     }
@@ -100,7 +102,8 @@ void LevelSelectorController::OnClickOpenLevelBox() {
     const int next = data.GetNextLevel(Chapter());
     ShowRange(Chapter(), FollowingRange(data, Chapter()), next, true);
     FocusLevel(next);
-    // Timed by the box itself, so that leaving the map meanwhile does not cost the reward.
+    // Neither Play nor closing the map may cost the reward: taps wait for the box, and the box keeps its own time.
+    if (menu) menu->DelayBlockLayer(kBeforeChallengeBox);
     auto& box = ChallengeBoxPanelController::InScene();
     box.After(kBeforeChallengeBox, [&box, reward = Zones::MilestoneReward(Chapter())] { box.Init(false, reward); });
 }

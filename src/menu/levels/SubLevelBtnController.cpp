@@ -6,15 +6,15 @@
 namespace zestora {
 
 void SubLevelBtnController::Awake() {
-    level = &Kit::Box(GetNode(), "kit/card_plain", {}, {212, 100});
-    stars = DetailLook::AddStars(GetNode(), {0, 5}, win, 0, 62);
-    key = &Kit::Icon(GetNode(), "icons/key", {88, 42}, 76).GetNode();
+    level = &Kit::Box(GetNode(), "kit/card_plain", {}, {212, 88});
+    stars = DetailLook::AddStars(GetNode(), {0, 5}, win, 0, 58);
+    key = &Kit::Icon(GetNode(), "icons/key", {88, 24}, 76).GetNode();
     Kit::Sway(*key, 7);
 }
 
 void SubLevelBtnController::Init(bool isActive, bool isKey) {
     level->Set(isActive ? "kit/card_green" : "kit/card_plain");
-    for (Sprite* star : stars) star->Set(DetailLook::StarPicture(isActive));
+    for (Sprite* star : stars) DetailLook::LightStar(*star, isActive);
     key->SetActive(isKey);
 }
 

@@ -92,7 +92,7 @@ void UpgradeBtnController::SetFocused(bool focused) {
 
 void UpgradeBtnController::ShowMarkers(bool isBlinkOn) {
     const int lit = item.Level() + (item.IsUpgrading() && isBlinkOn ? 1 : 0);
-    for (int i = 0; i < kMaxUpgradeLevel; ++i) levels[i]->Set(DetailLook::StarPicture(i < lit));
+    for (int i = 0; i < kMaxUpgradeLevel; ++i) DetailLook::LightStar(*levels[i], i < lit);
 
     if (item.IsUpgrading()) {
         marker->Set(item.ShowsClaimMarker() ? "icons/gift" : "icons/clock");

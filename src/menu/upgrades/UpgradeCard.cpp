@@ -51,7 +51,7 @@ void UpgradeCard::Awake() {
     picture = &card.AddChild("Picture", {0, 156});
     Kit::Sparkles(card, {0, 160}, {380, 200});
     itemName = &Kit::Label(card, {}, {0, 312}, {kWidth - 80, 70}, Kit::Outlined(52, Align::Centre, Kit::kYellow));
-    stars = &card.AddChild("Stars", {0, 22});
+    stars = &DetailLook::AddPlaque(card, {0, 14}, 148).Scaled(1.2f);
     values = &Kit::Column(card, {0, -90}, 6);
     BuildOffer();
     BuildDelivery();
@@ -116,7 +116,7 @@ void UpgradeCard::ShowItem(const UpgradeItem& item) {
     item.AddPicture(*picture, item.Level(), kPictureBox);
     Kit::Bump(*picture);
     stars->DestroyChildren();
-    DetailLook::AddStars(*stars, {}, kMaxUpgradeLevel, item.Level(), 56);
+    DetailLook::AddStars(*stars, {0, 2}, kMaxUpgradeLevel, item.Level(), 42);
     ShowValues(item);
     DetailLook::Pop(UpgradeButton());
 }

@@ -1,5 +1,7 @@
+#include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "menu/boxes/ChallengeBoxPanelController.h"
+#include "menu/levels/LevelCard.h"
 #include "menu/levels/LevelSelectHelper.h"
 #include "menu/upgrades/UpgradeItem.h"
 #include "playtest/Staging.h"
@@ -26,12 +28,11 @@ void OpenCafe(Driver& game, int levelsWon, DetailTab tab, int gold = 250) {
 }
 
 void DeliverToaster(Driver& game, double secondsGone) {
-    OpenCafe(game, 16, DetailTab::Machines);
+    Staging::LoadSave(game);
     DataController::Instance().SetMachineStage(kToaster.id, 2, 0, false);
     kToaster.StartDelivery();
     game.Skip(secondsGone);
-    game.Wait(1);
-    game.TapWhenReady("Machine1100");
+    OpenCafe(game, 16, DetailTab::Machines);
 }
 
 void OpenChallengeBox(Driver& game) {
@@ -42,6 +43,16 @@ void OpenChallengeBox(Driver& game) {
 const Register<GalleryShot> kShots{
     {"detail-levels-first", [](Driver& game) { OpenCafe(game, 1, DetailTab::Levels); }},
     {"detail-levels-later", [](Driver& game) { OpenCafe(game, 12, DetailTab::Levels); }},
+    {"detail-levels-with-condition",
+     [](Driver& game) {
+         OpenCafe(game, 7, DetailTab::Levels);
+         LevelData level;
+         level.id = 8;
+         level.conditionType[0] = ConditionKind::NoToss;
+         level.objectiveType[0] = ObjectiveKind::Hearts;
+         level.limit[0] = 90;
+         Find<LevelCard>()->Show(level, 0, LevelOffer::Play);
+     }},
     {"detail-levels-mastered",
      [](Driver& game) {
          OpenCafe(game, 6, DetailTab::Levels);
