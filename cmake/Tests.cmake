@@ -28,3 +28,10 @@ add_test(NAME art-bake COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/
 add_test(NAME real-window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24"
          ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/window/test_window.py ${PROJECT_BINARY_DIR})
 set_tests_properties(real-window PROPERTIES RUN_SERIAL ON)
+
+# Playing every level takes an optimised build.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_test(NAME levels.bot-wins COMMAND zestora-playtest levels)
+  add_test(NAME levels.idle-loses COMMAND zestora-playtest levels --player idle --seeds 1)
+  add_test(NAME levels.upgrades-matter COMMAND zestora-playtest levels --kitchen bare)
+endif()

@@ -120,6 +120,7 @@ void SmallKitchen::Open(const KitchenPlan& plan) {
     LevelData& level = *LevelDataController::Instance().currentLevel;
     level.id = 1;
     level.conditionType.assign(LevelData::kColumns, plan.condition);
+    level.customerWaitTime.assign(LevelData::kColumns, plan.patience);
 
     notices.clear();
     nextSeat = 0;

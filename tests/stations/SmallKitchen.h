@@ -27,6 +27,7 @@ struct KitchenPlan {
     bool isEvent = false;
     ConditionKind condition = ConditionKind::None;
     PlayerTier tier = PlayerTier::Normal;
+    int patience = 60;  // of the level's own customers
 
     std::string Text() const;
 };
