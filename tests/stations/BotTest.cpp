@@ -2,7 +2,10 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <utility>
 
+#include "engine/input/TapArea.h"
+#include "engine/scene/Scenes.h"
 #include "level/loop/GameController.h"
 #include "playtest/bot/Bot.h"
 #include "tests/stations/SmallKitchen.h"
@@ -104,6 +107,18 @@ TEST_F(BotAtWork, ClearsBurnedFoodAndCooksOn) {
     PlayUntilDecided(game);
     EXPECT_THAT(Score().throwFoods, testing::ElementsAre(kBase));
     EXPECT_FALSE(Score().servedFoods.empty());
+}
+
+TEST_F(BotAtWork, AnswersATutorialThatWantsADoubleTapAndThenPlays) {
+    Open({StationEntry("Bread"), PlatesEntry(), kHolder});
+    Node& overlay = Scenes::ActiveRoot().AddChild("TutorialTap").OnLayer(Layer::Overlay);
+    double lastTap = -1;
+    overlay.Add<TapArea>(Vec2(4000, 4000)).onDown = [&] {
+        if (Time::Now() - std::exchange(lastTap, Time::Now()) >= 0.5) return;
+        overlay.Destroy();
+        GameController::Instance().ManualStartGameLoop();
+    };
+    EXPECT_GT(PlayUntilDecided(game).gain, 0);
 }
 
 TEST_F(BotAtWork, TurnsDownTheContinueWhenItHasLost) {
