@@ -4,6 +4,7 @@
 #include "level/LevelScene.h"
 #include "level/food/FoodFactory.h"
 #include "tests/level/LevelTest.h"
+#include "liveops/achievements/AchivementController.h"
 
 namespace zestora {
 namespace {
@@ -62,6 +63,12 @@ TEST_F(CustomerTest, QuickServesPayCombosAndAPauseEndsTheRun) {
     EXPECT_THAT(comboGold, testing::ElementsAre(0, 0, 5, 15, 35, 35, 35, 35, 35, 40));
     game.Wait(1);
     EXPECT_TRUE(game.Shows(fmt::format("{}/500", 40 + 10 * Data().GetIngredientValue(StagedLevel::kCoffee))));
+
+    AchivementController& achievements = AchivementController::Instance();
+    EXPECT_EQ(achievements.GetCurrentAchivementValue(AchivementID::ServeCoffee), 10);
+    EXPECT_EQ(achievements.GetCurrentAchivementValue(AchivementID::Combo3), 2);
+    EXPECT_GT(Score().totalHeart, 0);
+    EXPECT_EQ(achievements.GetCurrentAchivementValue(AchivementID::Hearts), Score().totalHeart);
 }
 
 TEST_F(CustomerTest, ATutorialsCustomersComeBeforeItsLevelStarts) {

@@ -4,6 +4,7 @@
 #include "level/panels/WinPanelController.h"
 #include "platform/Preferences.h"
 #include "tests/level/LevelTest.h"
+#include "liveops/piggy/PiggyBreakShow.h"
 
 namespace zestora {
 namespace {
@@ -118,7 +119,10 @@ TEST_F(LevelPanelsTest, ATakenPiggyBankIsRecordedBeforeItsShow) {
     EXPECT_NEAR(Preferences::Instance().GetInt("piggy_value"), 194, 2);
     EXPECT_TRUE(game.CanTap("FullPiggyBank"));
 
-    Find<WinPanelController>()->OnBuyPiggyBankInGame();
+    for (const char* control : {"FullPiggyBank", "BuyPiggyBank", "ConfirmPurchase"}) {
+        ASSERT_TRUE(game.TapWhenReady(control));
+    }
+    ASSERT_TRUE(game.WaitFor([] { return Find<PiggyBreakShow>() != nullptr; }));
     game.Kill();
     game.Launch();
     WinLevelsUpTo(game, 0);

@@ -16,7 +16,7 @@
 #include "level/hud/PropFactory.h"
 #include "level/loop/GameController.h"
 #include "level/orders/ProductFactory.h"
-#include "level/ports/LevelAchievements.h"
+#include "liveops/achievements/AchivementController.h"
 
 namespace zestora {
 namespace {
@@ -204,7 +204,7 @@ Task CustomerController::Leave() {
 
     for (Product* product : std::exchange(activeProducts, {})) product->Dispose();
     game.OnCustomerServed();
-    if (auto* achievements = Find<LevelAchievements>()) achievements->OnCustomerServed();
+    AchivementController::Instance().OnCustomerServed();
     Seat().HideBoard(*this);
     co_await Wait(1);
 

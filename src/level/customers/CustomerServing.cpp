@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/anim/Tween.h"
-#include "engine/scene/Find.h"
 #include "engine/scene/Node.h"
 #include "foundation/bus/MessageManager.h"
 #include "foundation/config/LevelDataController.h"
@@ -14,7 +13,7 @@
 #include "level/hud/PropFactory.h"
 #include "level/loop/GameController.h"
 #include "level/orders/ProductFactory.h"
-#include "level/ports/LevelAchievements.h"
+#include "liveops/achievements/AchivementController.h"
 
 namespace zestora {
 namespace {
@@ -72,7 +71,7 @@ Task CustomerController::TakeDish(Product* served, Vec3 foodPosition) {
     Animate(collected.GetNode()).MoveTo(Vec2(orderPosition) * kPixelsPerUnit, duration, Ease::QuadIn);
     ShrinkAway(collected, duration);
     ShrinkAway(*served, duration);
-    if (auto* achievements = Find<LevelAchievements>()) achievements->OnServeFood(foodId);
+    AchivementController::Instance().OnServeFood(foodId);
     co_await Wait(duration);
 
     animationController->PlayAnimation(CustomerAnimationController::Clip::Happy);

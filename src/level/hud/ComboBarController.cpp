@@ -4,7 +4,6 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Find.h"
 #include "foundation/bus/MessageManager.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/kit/Effects.h"
@@ -12,7 +11,7 @@
 #include "foundation/shell/AudioController.h"
 #include "level/hud/PropFactory.h"
 #include "level/loop/GameController.h"
-#include "level/ports/LevelAchievements.h"
+#include "liveops/achievements/AchivementController.h"
 
 namespace zestora {
 namespace {
@@ -74,7 +73,7 @@ void ComboBarController::PayBonus() {
     PlaySfx(bonus->sound);
     GameController::Instance().IncreaseGold(bonus->coins, true);
     SendMessage({bonus->message});
-    if (auto* achievements = Find<LevelAchievements>()) achievements->OnDoCombo(combo);
+    AchivementController::Instance().OnDoCombo(combo);
     isTut = false;
 }
 

@@ -13,6 +13,7 @@
 #include "level/loop/LevelReports.h"
 #include "level/panels/PausePanelController.h"
 #include "level/ports/KitchenStations.h"
+#include "liveops/achievements/AchivementController.h"
 
 namespace zestora {
 namespace {
@@ -55,6 +56,7 @@ bool GameController::IsWon() const { return (CheckGameCondition() || isCheat) &&
 void GameController::OnCustomerGiveHeart() {
     ++score.totalHeart;
     SendMessage({ZestoraMessageType::OnHeartReceived});
+    AchivementController::Instance().OnCollectLike();
     if (goals.objective == ObjectiveKind::Hearts) ScaleObjecttiveIcon();
 }
 

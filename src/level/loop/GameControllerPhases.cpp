@@ -18,7 +18,7 @@
 #include "level/panels/LosePanelController.h"
 #include "level/panels/WinPanelController.h"
 #include "level/ports/EventResultPanels.h"
-#include "level/ports/LevelAchievements.h"
+#include "liveops/achievements/AchivementController.h"
 
 namespace zestora {
 namespace {
@@ -125,7 +125,7 @@ void GameController::Win() {
     if (isEvent) {
         if (auto* panels = Find<EventResultPanels>()) panels->OpenEventWinPanel();
     } else {
-        if (auto* achievements = Find<LevelAchievements>()) achievements->OnLevelWon(levelData.chapter, activeItems);
+        AchivementController::Instance().OnLevelWon(levelData.chapter, activeItems);
         LevelDataController::Instance().RecordWin(levelData, gold);
         const int rubies = stateBefore < kMaxLevelState ? stateBefore + 1 : 0;
         SpawnPanel<WinPanelController>().Init(rubies, gold, levelData.GetRewardExperience(), score.comboGold);
@@ -138,7 +138,7 @@ void GameController::Lose() {
     if (isEvent) {
         if (auto* panels = Find<EventResultPanels>()) panels->OpenEventLosePanel();
     } else {
-        if (auto* achievements = Find<LevelAchievements>()) achievements->OnLevelLost();
+        AchivementController::Instance().OnLevelLost();
         SpawnPanel<LosePanelController>().Init(goals.objective, fmt::format("{}/{}", Gain(), goals.target),
                                                CheckGameCondition() ? ConditionKind::None : goals.condition);
     }

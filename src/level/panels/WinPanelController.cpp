@@ -94,6 +94,4 @@ void WinPanelController::OnClickContinue() {
     LeaveForMainMenu(InterstitialTrigger::Win);
 }
 
-void WinPanelController::OnBuyPiggyBankInGame() { piggyBank->Break(); }
-
 }  // namespace zestora

@@ -15,8 +15,6 @@ public:
     void Init(int rubyReward, int goldCollected, int xpReward, int comboGold);
     void OnHide() override { OnClickContinue(); }
     void OnClickContinue();
-    // The player has taken the offer of the full piggy bank.
-    void OnBuyPiggyBankInGame();
 
 protected:
     void Build() override { openSound.clear(); }

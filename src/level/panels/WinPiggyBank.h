@@ -9,13 +9,11 @@ class WinPiggyBank : public Component {
 public:
     // Stores this win's rubies and shows them going in. Does nothing while the player has no piggy bank.
     Task AddWinBonus();
-    // Grants and records a taken piggy bank at once, then shows it breaking.
-    void Break();
 
 private:
     Task ShowFilling(int bonus);
     void ShowFull();
-    Task ShowBreaking(int rubies);
+    void OnBuyPiggyBankInGame(int rubies);
 };
 
 }  // namespace zestora

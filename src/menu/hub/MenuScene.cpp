@@ -7,6 +7,11 @@
 #include "foundation/shell/prompts/QuitPanelController.h"
 #include "foundation/shell/prompts/SubscribeController.h"
 #include "foundation/shell/settings/SettingPanelController.h"
+#include "liveops/achievements/AchivementPanel.h"
+#include "liveops/piggy/PiggyBankController.h"
+#include "liveops/quests/QuestMenuController.h"
+#include "liveops/truck/IceCreamBtnController.h"
+#include "liveops/truck/IceCreamController.h"
 #include "menu/hub/MainMenuController.h"
 #include "menu/hud/EventBanner.h"
 #include "menu/hud/SandwichPanelController.h"
@@ -19,6 +24,10 @@ namespace {
 
 // Within a slot, buttons stand in the order in which they are added.
 void AddFeatureButtons(Node& root, const MenuSlots& slots) {
+    slots.rewards.Make<QuestMenuController>("QuestButton", [] { return Find<MainMenuController>()->isRewarding; });
+    slots.rewards.Make<PiggyBankController>("PiggyBankButton");
+    slots.truck.Make<IceCreamBtnController>("TruckButton", KeepPanel<IceCreamController>(root));
+
     AddStoreButtons(slots.offers, slots.store);
     slots.store.Make<SubscribeController>("Newsletter");
 
@@ -35,6 +44,13 @@ void AddSideMenu(Node& root) {
     Node& hud = root.AddChild("SideMenuHud").FillView().OnLayer(Layer::Hud);
     hud.z = -1;
     auto& sideMenu = hud.Make<SandwichPanelController>("Corner");
+
+    auto& achievements = KeepPanel<AchivementPanel>(root);
+    sideMenu.Add({.name = "Achievements",
+                  .picture = "icons/trophy",
+                  .caption = Tr("achi_button"),
+                  .open = [&achievements] { achievements.OnShow(); },
+                  .hasNews = [&achievements] { return achievements.HasNews(); }});
 
     auto& settings = KeepPanel<SettingPanelController>(root);
     sideMenu.Add({.name = "Settings",

@@ -73,7 +73,7 @@ void ShowWin(Driver& game, int piggyRubies) {
 void ShowPiggyBreak(Driver& game) {
     ShowWin(game, 110);
     game.Until("Continue");
-    Find<WinPanelController>()->OnBuyPiggyBankInGame();
+    for (const char* control : {"FullPiggyBank", "BuyPiggyBank", "ConfirmPurchase"}) game.TapWhenReady(control);
 }
 
 void ShowLose(Driver& game) {

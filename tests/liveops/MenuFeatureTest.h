@@ -1,0 +1,50 @@
+// The fixture of features that are reached from the main menu.
+#pragma once
+
+#include "foundation/data/DataController.h"
+#include "foundation/shell/SceneController.h"
+#include "playtest/Staging.h"
+#include "tests/support/GameTest.h"
+
+namespace zestora {
+
+class MenuFeatureTest : public GameTest {
+protected:
+    static DataController& Data() { return DataController::Instance(); }
+
+    // Without an opening offer.
+    void OpenMenu() {
+        SceneController::Instance().IsMenuLoaded = true;
+        Staging::OpenMenu(game);
+        game.Wait(1);
+    }
+
+    // With the first restaurant won up to that level.
+    void OpenMenuAt(int level, int rubies = 0) {
+        Staging::WinUpTo(game, 1, level);
+        Data().SetRuby(rubies);
+        OpenMenu();
+    }
+
+    void RestartIntoMenu(double secondsClosed = 0) {
+        game.Restart(secondsClosed);
+        OpenMenu();
+    }
+
+    void Tap(std::initializer_list<std::string> controls) {
+        for (const std::string& control : controls) EXPECT_TRUE(game.TapWhenReady(control)) << control;
+    }
+
+    // Twice on the same spot, whatever has come to lie there.
+    void DoubleTap(const std::string& control) {
+        ASSERT_TRUE(game.Until(control)) << control;
+        game.Wait(0.5);
+        for (const TapSpot& spot : game.Taps()) {
+            if (spot.name != control) continue;
+            game.TapAt(spot.pixel);
+            game.TapAt(spot.pixel);
+        }
+    }
+};
+
+}  // namespace zestora
