@@ -3,8 +3,8 @@
 #include "engine/scene/Scenes.h"
 #include "level/LevelScene.h"
 #include "level/food/FoodFactory.h"
-#include "tests/level/LevelTest.h"
 #include "liveops/achievements/AchivementController.h"
+#include "tests/level/LevelTest.h"
 
 namespace zestora {
 namespace {

@@ -2,9 +2,9 @@
 #include "engine/core/Time.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "level/panels/WinPanelController.h"
+#include "liveops/piggy/PiggyBreakShow.h"
 #include "platform/Preferences.h"
 #include "tests/level/LevelTest.h"
-#include "liveops/piggy/PiggyBreakShow.h"
 
 namespace zestora {
 namespace {

@@ -27,7 +27,8 @@ protected:
 
     // Sends messages that this quest counts, whatever its kind.
     static void Advance(const Quest& quest, int upTo) {
-        const int firstValues[] = {3, ItemId(ItemType::IceCream), ItemId(ItemType::Pudding), ItemId(ItemType::Double_Coin)};
+        const int firstValues[] = {3, ItemId(ItemType::IceCream), ItemId(ItemType::Pudding),
+                                   ItemId(ItemType::Double_Coin)};
         const bool isWin = quest.messageType == OnWinGame;
         for (int sent = 0; quest.count < upTo && sent < 4 * upTo; ++sent) {
             SendMessage({quest.messageType, {firstValues[sent % 4], isWin ? 0 : 1}});
@@ -143,8 +144,10 @@ TEST_F(QuestsTest, ProgressSurvivesAKillAfterALevelsEndOrAPause) {
     for (const bool byPause : {false, true}) {
         if (!byPause) SendMessage({OnGameEnd});
         Advance(Slot(0), Slot(0).count + 1);
-        if (byPause) game.Pause();
-        else game.Frames(2);
+        if (byPause)
+            game.Pause();
+        else
+            game.Frames(2);
         const auto counts = OfEachSlot(&Quest::count);
         game.Kill();
         game.Launch();

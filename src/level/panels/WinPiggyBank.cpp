@@ -23,8 +23,10 @@ Task WinPiggyBank::AddWinBonus() {
     if (!bonus) co_return;
     co_await Wait(0.4);
 
-    if (PiggyBankSavings::IsFull()) ShowFull();
-    else co_await ShowFilling(*bonus);
+    if (PiggyBankSavings::IsFull())
+        ShowFull();
+    else
+        co_await ShowFilling(*bonus);
 }
 
 Task WinPiggyBank::ShowFilling(int bonus) {

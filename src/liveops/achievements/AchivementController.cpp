@@ -77,7 +77,8 @@ void AchivementController::OnWinUseItems(const std::vector<ItemType>& items) {
     }
 }
 
-// Counts how often every level has been won. The menu has not yet recorded this win, so a round is counted one win late.
+// Counts how often every level has been won. The menu has not yet recorded this win, so a round is counted one win
+// late.
 void AchivementController::CheckAchivementWinAllChapter(int restaurant) {
     if (restaurant < 1 || restaurant > std::ssize(kAllLevelsCounters)) return;
     const AchivementID counter = kAllLevelsCounters[restaurant - 1];

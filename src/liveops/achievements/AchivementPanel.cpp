@@ -16,7 +16,8 @@ void AchivementPanel::Build() {
 void AchivementPanel::OnShow() {
     const int count = AchivementController::Instance().GetAchivementCount();
     for (int row = static_cast<int>(itemAchivements.size()); row < count; ++row) {
-        itemAchivements.push_back(&list->Content().Make<ItemAchivement>(std::to_string(row), static_cast<AchivementID>(row)));
+        itemAchivements.push_back(
+            &list->Content().Make<ItemAchivement>(std::to_string(row), static_cast<AchivementID>(row)));
     }
     for (ItemAchivement* item : itemAchivements) {
         item->SetUpData();

@@ -14,12 +14,12 @@ const Vec2 kRowSize{1350, 188};
 
 // What each medal shows, in the order of AchivementID.
 constexpr const char* kEmblems[] = {
-    "quests/toast",     "icons/flame",         "quests/coffee",     "quests/burger",      "quests/soda",
-    "quests/hot_dog",   "quests/fries",        "icons/ice_cream",   "quests/waffle",      "quests/shake",
-    "icons/dish",       "icons/anti_overcook", "icons/double_coin", "icons/instant_cook", "icons/customer",
-    "icons/coins_bag",  "quests/combo_3",      "quests/combo_4",    "quests/combo_5",     "icons/add_customers",
-    "icons/add_seconds", "icons/heart",        "quests/house_1",    "quests/house_2",     "quests/house_3",
-    "quests/house_4",   "icons/trophy",
+    "quests/toast",      "icons/flame",         "quests/coffee",     "quests/burger",      "quests/soda",
+    "quests/hot_dog",    "quests/fries",        "icons/ice_cream",   "quests/waffle",      "quests/shake",
+    "icons/dish",        "icons/anti_overcook", "icons/double_coin", "icons/instant_cook", "icons/customer",
+    "icons/coins_bag",   "quests/combo_3",      "quests/combo_4",    "quests/combo_5",     "icons/add_customers",
+    "icons/add_seconds", "icons/heart",         "quests/house_1",    "quests/house_2",     "quests/house_3",
+    "quests/house_4",    "icons/trophy",
 };
 static_assert(std::size(kEmblems) == static_cast<std::size_t>(AchivementID::Spare) + 1);
 
@@ -46,8 +46,10 @@ void ItemAchivement::OnBtnClaimClick() {
 // The list runs in the order of its children.
 void ItemAchivement::ReSortItemAchivement() {
     AchivementController& achievements = AchivementController::Instance();
-    if (achievements.IsFinished(id)) GetNode().BringToFront();
-    else if (achievements.IsClaimable(id)) GetNode().SendToBack();
+    if (achievements.IsFinished(id))
+        GetNode().BringToFront();
+    else if (achievements.IsClaimable(id))
+        GetNode().SendToBack();
 }
 
 // --- Layout
@@ -86,7 +88,8 @@ void ItemAchivement::AddMedal(Node& card, int tiersClaimed) {
     imgMedal = &Kit::Image(card, fmt::format("quests/medal_{}", tiersClaimed), {-574, 8}).GetNode();
     Kit::Icon(*imgMedal, kEmblems[static_cast<int>(id)], {}, 92);
     for (int tier = 0; tier < kAchievementTiers; ++tier) {
-        Kit::Icon(card, tier < tiersClaimed ? "icons/star" : "icons/star_empty", {114 + 56.f * static_cast<float>(tier), 54}, 54);
+        Kit::Icon(card, tier < tiersClaimed ? "icons/star" : "icons/star_empty",
+                  {114 + 56.f * static_cast<float>(tier), 54}, 54);
     }
 }
 

@@ -16,7 +16,8 @@ constexpr double kBreakSeconds = 3.54;
 }  // namespace
 
 void PiggyBankController::Awake() {
-    piggyBtn = &Kit::IconButton(GetNode(), "PiggyBank", Kit::Tone::Blue, "piggy/pig", {}, [this] { OnClickPiggyBtn(); }, 124);
+    piggyBtn = &Kit::IconButton(
+        GetNode(), "PiggyBank", Kit::Tone::Blue, "piggy/pig", {}, [this] { OnClickPiggyBtn(); }, 124);
     progress = &Kit::Bar(piggyBtn->Face(), {0, -62}, {124, 30}, Kit::Tone::Red);
 }
 
@@ -51,8 +52,10 @@ void PiggyBankController::Refresh() {
 
 void PiggyBankController::OnClickPiggyBtn() {
     const auto onBought = Guard([this](int rubies) { OnBuyPiggyBank(rubies); });
-    if (PiggyBankSavings::IsFull()) SpawnPanel<PiggyBankPanelFullController>(onBought);
-    else SpawnPanel<PiggyBankPanelController>(tier, onBought);
+    if (PiggyBankSavings::IsFull())
+        SpawnPanel<PiggyBankPanelFullController>(onBought);
+    else
+        SpawnPanel<PiggyBankPanelController>(tier, onBought);
 }
 
 void PiggyBankController::OnBuyPiggyBank(int rubies) {

@@ -17,6 +17,8 @@ void PiggyBank::Validate() const {
 
 void PiggyBankData::Fields(RecordIo& io) { io("piggyBanks", piggyBanks); }
 
-void PiggyBankData::Validate() const { Require(piggyBanks.size() >= kPiggyBankTiers, "there are fewer than ten tiers"); }
+void PiggyBankData::Validate() const {
+    Require(piggyBanks.size() >= kPiggyBankTiers, "there are fewer than ten tiers");
+}
 
 }  // namespace zestora

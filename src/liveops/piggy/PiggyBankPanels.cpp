@@ -65,9 +65,11 @@ KitButton& PiggyBankOfferPanel::BuildOffer(Phrase heading, const std::string& pi
     Node& frame = Frame(std::move(heading), {1540, 820}, Kit::Tone::Purple);
     AddPig(frame, pigClip);
     Kit::Timer(frame, {kPigPlace.x + 10, -296}, secondsLeft, TimeText);
-    Kit::IconButton(frame, "PiggyInfo", Kit::Tone::Blue, "icons/info", {-664, 290}, [this] { OnClickInfoBtn(); }, 84);
+    Kit::IconButton(
+        frame, "PiggyInfo", Kit::Tone::Blue, "icons/info", {-664, 290}, [this] { OnClickInfoBtn(); }, 84);
     AddRemoveAdsMark(frame, {kRight, -166}, 600);
-    return AddBuyButton(frame, "BuyPiggyBank", PiggyBankSavings::ProductId(), {kRight, -270}, [this] { OnClickBuy(); }, {400, 124});
+    return AddBuyButton(frame, "BuyPiggyBank", PiggyBankSavings::ProductId(), {kRight, -270}, [this] { OnClickBuy(); },
+                        {400, 124});
 }
 
 void PiggyBankOfferPanel::OnClickInfoBtn() {

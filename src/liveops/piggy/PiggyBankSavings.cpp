@@ -55,8 +55,10 @@ std::optional<PiggyBank> StartUp() {
     if (!Stored().HasKey(kStartedKey)) Stamp(kStartedKey);
     Stored().SetInt(kBonusKey, tier.bonusValue);
     Stored().SetInt(kCapacityKey, tier.maxValue);
-    if (IsFull()) BeginFullWindow();
-    else Stored().DeleteKey(kFullKey);
+    if (IsFull())
+        BeginFullWindow();
+    else
+        Stored().DeleteKey(kFullKey);
     return tier;
 }
 

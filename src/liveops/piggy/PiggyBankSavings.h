@@ -9,7 +9,8 @@
 
 namespace zestora::PiggyBankSavings {
 
-// At each start of the menu. Gives the tier on offer, and nothing before the bank unlocks or for a day after a purchase.
+// At each start of the menu. Gives the tier on offer, and nothing before the bank unlocks or for a day after a
+// purchase.
 std::optional<PiggyBank> StartUp();
 
 // Drops a won level's rubies in and says how many; nothing while the player has no bank.

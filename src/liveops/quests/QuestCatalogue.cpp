@@ -106,8 +106,10 @@ public:
         : Quest(entry, entry.name, entry.picture), isLevelQuest(entry.isLevelQuest) {}
 
     void Handle(const Message& message) override {
-        if (!isLevelQuest) count += message.Int(1);
-        else if (message.Int(0) == kTopUpgradeLevel) ++count;
+        if (!isLevelQuest)
+            count += message.Int(1);
+        else if (message.Int(0) == kTopUpgradeLevel)
+            ++count;
     }
 
     void Fields(RecordIo& io) override {

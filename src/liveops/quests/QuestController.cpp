@@ -74,8 +74,10 @@ bool QuestController::KeepOneQuestOf(int tier) {
     if (!active.empty()) return active.size() > 1;
 
     const std::vector<Quest*> candidates = Candidates(tier);
-    if (candidates.empty()) Log::Error("The quest catalogue has no quest of tier {} to draw", tier);
-    else Random::Pick(candidates)->isActivated = true;
+    if (candidates.empty())
+        Log::Error("The quest catalogue has no quest of tier {} to draw", tier);
+    else
+        Random::Pick(candidates)->isActivated = true;
     return !candidates.empty();
 }
 
@@ -91,7 +93,8 @@ std::vector<Quest*> QuestController::Candidates(int tier) const {
 bool QuestController::HasClaimableQuest() const { return std::ranges::any_of(activeQuests, &Quest::IsClaimable); }
 
 bool QuestController::HasUncompletedQuest() const {
-    return std::ranges::any_of(activeQuests, [](const Quest* quest) { return !quest->IsCompleted() && !quest->isClaimed; });
+    return std::ranges::any_of(activeQuests,
+                               [](const Quest* quest) { return !quest->IsCompleted() && !quest->isClaimed; });
 }
 
 int QuestController::ClaimedCount() const {

@@ -23,7 +23,9 @@ const Vec2 kControlSize{216, 104};
 
 // --- Rules
 
-const Quest& QuestElementController::Shown() const { return *QuestController::Instance().ActiveQuests().at(questIndex); }
+const Quest& QuestElementController::Shown() const {
+    return *QuestController::Instance().ActiveQuests().at(questIndex);
+}
 
 void QuestElementController::OnClickClaim() {
     if (!Shown().IsClaimable()) return;
@@ -84,7 +86,10 @@ void QuestElementController::UpdateElementDetail() {
 
     Kit::Label(card, quest.Name(), {-100, 68}, {490, 46}, Kit::Ink(38, Align::Left, Kit::kAccent));
     Kit::Label(card, quest.Description(), {-100, 10}, {490, 68}, Kit::Ink(28, Align::Left));
-    Kit::Bar(card, {-100, -58}, {490, 50}).SetProgress(quest.count, quest.rewardThreshold).Label().Set(quest.Progress());
+    Kit::Bar(card, {-100, -58}, {490, 50})
+        .SetProgress(quest.count, quest.rewardThreshold)
+        .Label()
+        .Set(quest.Progress());
     Kit::RewardIcon(card, {kGoldId, quest.coinReward}, {226, 10}, 116);
     AddControl(card);
 }
@@ -94,16 +99,21 @@ void QuestElementController::AddControl(Node& card) {
     if (Shown().isClaimed) {
         Kit::Icon(card, "icons/tick", kControlPlace, 124);
     } else if (Shown().IsCompleted()) {
-        Kit::TextButton(card, "ClaimQuest" + number, Kit::Tone::Green, Tr("claim"), kControlPlace,
-                        [this] { OnClickClaim(); }, kControlSize).SetPulsing(true);
+        Kit::TextButton(
+            card, "ClaimQuest" + number, Kit::Tone::Green, Tr("claim"), kControlPlace, [this] { OnClickClaim(); },
+            kControlSize)
+            .SetPulsing(true);
     } else if (QuestController::Instance().CanRenewQuest(questIndex)) {
         Kit::Label(card, Tr("quest_swap"), kControlPlace + Vec2(0, 62), {kControlSize.x, 40}, Kit::Ink(28));
         const Vec2 at = kControlPlace - Vec2(0, 18);
         if (AdsController::Instance().OfferVideo(Placement::kQuestRefresh[questIndex])) {
-            Kit::VideoButton(card, "SwapQuestByVideo" + number, Tr("free"), at, [this] { OnClickAdsRefresh(); }, kControlSize);
+            Kit::VideoButton(
+                card, "SwapQuestByVideo" + number, Tr("free"), at, [this] { OnClickAdsRefresh(); }, kControlSize);
         } else {
-            Kit::PriceButton(card, "SwapQuest" + number, "icons/ruby", kRefreshRubies, at,
-                             [this] { OnClickRubyRefresh(); }, kControlSize).SetTone(Kit::Tone::Blue);
+            Kit::PriceButton(
+                card, "SwapQuest" + number, "icons/ruby", kRefreshRubies, at, [this] { OnClickRubyRefresh(); },
+                kControlSize)
+                .SetTone(Kit::Tone::Blue);
         }
     }
 }

@@ -26,7 +26,8 @@ constexpr int kQuestTutorial = 7;
 }  // namespace
 
 void QuestMenuController::Awake() {
-    questBtn = &Kit::IconButton(GetNode(), "Quests", Kit::Tone::Blue, "quests/board", {}, [this] { OnClickQuestBtn(); }, 124);
+    questBtn = &Kit::IconButton(
+        GetNode(), "Quests", Kit::Tone::Blue, "quests/board", {}, [this] { OnClickQuestBtn(); }, 124);
     questBtn->SetCaption(Tr("quest_button"));
     lockLevel = &Kit::Icon(questBtn->Face(), "icons/lock", {44, 42}, 64).GetNode();
     questCompletedNoti = &Kit::Icon(questBtn->Face(), "icons/tick", {48, 46}, 62).GetNode();
@@ -67,7 +68,8 @@ Task QuestMenuController::ShowNotices() {
 }
 
 bool QuestMenuController::IsStreetFree() const {
-    return !isRewarding() && UIController::Instance().CanBack && std::ranges::none_of(FindAll<Panel>(), &Panel::IsShown);
+    return !isRewarding() && UIController::Instance().CanBack &&
+           std::ranges::none_of(FindAll<Panel>(), &Panel::IsShown);
 }
 
 Task QuestMenuController::DisplayQuestTutorial() {

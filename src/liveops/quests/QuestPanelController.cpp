@@ -54,7 +54,8 @@ void QuestPanelController::Build() {
     Node& body = Frame(Tr("daily_quest_tittle"), {1660, 860}, Kit::Tone::Blue);
     BuildChest(Kit::Box(body, "kit/inset", {-555, -14}, {430, 684}).GetNode());
     for (int slot = 0; slot < std::ssize(QuestController::Instance().ActiveQuests()); ++slot) {
-        body.AddChild("QuestRow", {225, 220 - 234.f * static_cast<float>(slot)}).Add<QuestElementController>(*this, slot);
+        body.AddChild("QuestRow", {225, 220 - 234.f * static_cast<float>(slot)})
+            .Add<QuestElementController>(*this, slot);
     }
     UpdatePanelDisplay();
     Run(RefreshCountdown());

@@ -9,7 +9,8 @@
 namespace zestora {
 
 void IceCreamBtnController::Awake() {
-    Node& face = Kit::BlankButton(GetNode(), "IceCreamTruck", {}, {320, 220}, [this] { panel.OnBtnIceCreamCarClick(); }).Face();
+    Node& face =
+        Kit::BlankButton(GetNode(), "IceCreamTruck", {}, {320, 220}, [this] { panel.OnBtnIceCreamCarClick(); }).Face();
     truck = &face.AddChild("Truck", {0, -76}).Scaled(0.5f).Add<Rig>("truck/truck").SetSkin(IceCreamTruck::Skin());
     if (!IceCreamTruck::IsUnlocked()) {
         truck->GetNode().grey = true;

@@ -22,7 +22,8 @@ struct Figure {
 constexpr Figure kFigures[] = {
     {"icons/ice_cream", "truck_batch", [](const Milestone& level) { return std::to_string(level.batch); }},
     {"truck/freezer", "truck_storage", [](const Milestone& level) { return std::to_string(level.storage); }},
-    {"icons/clock", "truck_wait", [](const Milestone& level) { return ToolHelper::GetTextTimeLimit(level.waitSeconds); }},
+    {"icons/clock", "truck_wait",
+     [](const Milestone& level) { return ToolHelper::GetTextTimeLimit(level.waitSeconds); }},
 };
 
 void AddLevelBar(Node& area, Vec2 at) {
@@ -41,7 +42,8 @@ void AddFigure(Node& area, const Figure& figure, Vec2 at) {
     const Phrase now = next ? Phrase(figure.text(IceCreamTruck::Current())) : Tr("Max");
     Kit::Label(card, now, {-74, -18}, {190, 52}, Kit::Ink(42));
     Kit::Icon(card, "icons/arrow_right", {56, -18}, 46).color = Color::Hex(0x7ed340);
-    Kit::Label(card, next ? Phrase(figure.text(*next)) : Tr("Max"), {186, -18}, {190, 52}, Kit::Ink(42, Align::Centre, Kit::kLeaf));
+    Kit::Label(card, next ? Phrase(figure.text(*next)) : Tr("Max"), {186, -18}, {190, 52},
+               Kit::Ink(42, Align::Centre, Kit::kLeaf));
 }
 
 }  // namespace
@@ -64,7 +66,9 @@ void IceCreamController::BuildStage(Node& stage) {
     stock.name = "IceCreamStock";
     stockIcon = &Kit::Icon(stock, "icons/ice_cream", {-96, 2}, 92).GetNode();
     stockText = &Kit::Label(stock, {}, {22, 0}, {160, 50}, Kit::Outlined(36));
-    Kit::IconButton(stage, "TruckInfo", Kit::Tone::Blue, "icons/info", {348, 188}, [] { SpawnPanel<IceCreamPanelController>(); }, 84);
+    Kit::IconButton(
+        stage, "TruckInfo", Kit::Tone::Blue, "icons/info", {348, 188}, [] { SpawnPanel<IceCreamPanelController>(); },
+        84);
 }
 
 void IceCreamController::BuildClaimArea(Node& area) {
@@ -79,12 +83,15 @@ void IceCreamController::BuildClaimArea(Node& area) {
     timeText = &Kit::Label(*waiting, {}, left + Vec2(36, -20), {210, 54}, Kit::Outlined(38));
     Kit::Label(*waiting, Tr("truck_finish_now"), right + Vec2(0, 60), {360, 40}, Kit::Ink(30));
     claimNowBtn = &Kit::PriceButton(*waiting, "FinishIceCream", "icons/ruby", 0, right - Vec2(0, 20),
-                                    [this] { OnBtnClaimNowClick(); }, {300, 104}).SetTone(Kit::Tone::Blue);
+                                    [this] { OnBtnClaimNowClick(); }, {300, 104})
+                       .SetTone(Kit::Tone::Blue);
 
     ready = &area.AddChild("Ready");
     Kit::Bob(Kit::Icon(*ready, "icons/ice_cream", left - Vec2(70, 0), 140).GetNode(), 4);
     claimText = &Kit::Label(*ready, {}, left + Vec2(80, 0), {170, 90}, Kit::Outlined(72, Align::Left));
-    Kit::TextButton(*ready, "ClaimIceCream", Kit::Tone::Green, Tr("BtnClaim"), right, [this] { OnBtnClaimClick(); }).SetPulsing(true);
+    Kit::TextButton(*ready, "ClaimIceCream", Kit::Tone::Green, Tr("BtnClaim"), right, [this] {
+        OnBtnClaimClick();
+    }).SetPulsing(true);
 
     full = &area.AddChild("Full");
     Kit::Icon(*full, "truck/freezer", {-300, 0}, 140);
@@ -119,11 +126,13 @@ void IceCreamController::ShowLevel() {
 
     const Milestone* next = IceCreamTruck::Next();
     if (!next) {
-        Kit::Amount(area, "icons/crown", Tr("truck_top_level"), {0, -258}, {580, 110}, Kit::Ink(40, Align::Centre, Kit::kAccent));
+        Kit::Amount(area, "icons/crown", Tr("truck_top_level"), {0, -258}, {580, 110},
+                    Kit::Ink(40, Align::Centre, Kit::kAccent));
         return;
     }
     Kit::Label(area, Tr("truck_upgrade"), {-170, -258}, {260, 100}, Kit::Ink(40, Align::Centre, Kit::kAccent));
-    Kit::PriceButton(area, "UpgradeTruck", "icons/ruby", next->upgradeCost, {136, -258}, [this] { OnBtnUpgradeClick(); });
+    Kit::PriceButton(area, "UpgradeTruck", "icons/ruby", next->upgradeCost, {136, -258},
+                     [this] { OnBtnUpgradeClick(); });
 }
 
 }  // namespace zestora

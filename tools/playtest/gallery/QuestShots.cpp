@@ -1,9 +1,9 @@
 // The quests, the achievements, the ice-cream truck and the piggy bank.
 #include "foundation/data/DataController.h"
+#include "foundation/shell/SceneController.h"
 #include "liveops/achievements/AchivementController.h"
 #include "liveops/quests/QuestController.h"
 #include "platform/Preferences.h"
-#include "foundation/shell/SceneController.h"
 #include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
 
