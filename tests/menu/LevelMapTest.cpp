@@ -26,7 +26,7 @@ protected:
     }
 };
 
-// The first restaurant's ranges end at 5, 10, 15 and 20, and level 11 gives its key at the second win.
+// The first restaurant's ranges end at 5, 10, 15 and 20, and levels 11 and 17 give their keys at the second win.
 TEST_F(LevelMapTest, TheRangeAndTheFocusFollowTheProgress) {
     constexpr int kNone = 0;
     const struct {
@@ -43,8 +43,8 @@ TEST_F(LevelMapTest, TheRangeAndTheFocusFollowTheProgress) {
         {"a key left behind", "1111111111111", kNone, 15, 12, 14, kNone, 14},
         {"only that key missing", "111111111111111", 15, 15, 14, 11, 15, 16},
         {"that key won last", "111111111121111", 11, 15, 15, 15, 15, 16},
-        {"every key", "11111111112111111111", kNone, 20, 20, 1, 20, 21},
-        {"a second pass", "22211111112111111111", 3, 20, 20, 4, 20, 21},
+        {"every key", "11111111112111112111", kNone, 20, 20, 1, 20, 21},
+        {"a second pass", "22211111112111112111", 3, 20, 20, 4, 20, 21},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
