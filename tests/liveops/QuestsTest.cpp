@@ -5,8 +5,12 @@
 #include "foundation/bus/MessageManager.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/shell/UIController.h"
+#include "liveops/achievements/AchivementController.h"
+#include "liveops/piggy/PiggyBankSavings.h"
 #include "liveops/quests/QuestCatalogue.h"
 #include "liveops/quests/QuestController.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/level/StagedLevel.h"
 #include "tests/liveops/MenuFeatureTest.h"
 
 namespace zestora {
@@ -63,6 +67,8 @@ TEST_F(QuestsTest, EachKindCountsOnlyWhatItAsksFor) {
         {"no_toss", {0, 0, 1, 0}, 0},
         {"no_leave", {0, 1, 1, 0}, 1},
         {"no_leave", {0, 0, 0, 1}, 0},
+        {"mastered", {3, 1, 1, 1}, 1},
+        {"mastered", {2, 0, 0, 0}, 0},
         {"machines", {2, 170}, 170},
         {"top_machine", {2, 170}, 0},
         {"top_machine", {3, 170}, 1},
@@ -154,6 +160,23 @@ TEST_F(QuestsTest, ProgressSurvivesAKillAfterALevelsEndOrAPause) {
         OpenMenuAt(15);
         EXPECT_EQ(OfEachSlot(&Quest::count), counts);
     }
+}
+
+TEST_F(QuestsTest, APlayedLevelFeedsQuestsAchievementsAndThePiggyBank) {
+    OpenMenuAt(15);
+    for (int swap = 0; swap < 100 && Slot(0).messageType != OnWinGame; ++swap) Quests().RenewQuest(0);
+    Data().currentChapter = 1;
+    StagedLevel().Open(game);
+    ASSERT_TRUE(Autoplay(game).isWon);
+    Tap({"Continue"});
+    ASSERT_TRUE(game.Until(kMainMenuScene, 20));
+    game.Kill();
+
+    game.Launch();
+    OpenMenu();
+    EXPECT_EQ(Slot(0).count, 1);
+    EXPECT_EQ(AchivementController::Instance().GetCurrentAchivementValue(AchivementID::WinStreak), 1);
+    EXPECT_NEAR(PiggyBankSavings::Value(), 24, 2);
 }
 
 TEST_F(QuestsTest, DamagedFilesStillLeaveOneQuestOfEachTier) {

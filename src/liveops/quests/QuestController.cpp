@@ -25,6 +25,7 @@ constexpr double kSettleSeconds = 0.25;
 void QuestController::Awake() {
     registerQuests = ReadQuestCatalogue();
     MessageManager::Instance().AddSubcriber(ZestoraMessageType::OnGameEnd, this);
+    MessageManager::Instance().AddSubcriber(ZestoraMessageType::OnWinGame, this);
 }
 
 bool QuestController::IsQuestUnlocked() { return DataController::Instance().GetLevelState(1, kUnlockLevel) > 0; }
@@ -128,7 +129,7 @@ bool QuestController::ClaimState() const { return Preferences::Instance().GetInt
 
 void QuestController::SetClaimState(bool opened) { Preferences::Instance().SetInt(kRewardStateKey, opened ? 1 : 0); }
 
-// A level's end is announced just before its win, which the quests have yet to count.
+// A level has ended, or a little later been won. By the next frame every quest has heard the same message.
 void QuestController::Handle(const Message& /*message*/) {
     AfterReal(0, [this] { SaveActiveQuests(); });
 }
