@@ -10,6 +10,8 @@ namespace zestora {
 
 class MenuFeatureTest : public GameTest {
 protected:
+    explicit MenuFeatureTest(DriverOptions options = {}) : GameTest(std::move(options)) {}
+
     static DataController& Data() { return DataController::Instance(); }
 
     // Without an opening offer.

@@ -3,6 +3,8 @@
 #include "liveops/achievements/AchivementController.h"
 #include "liveops/piggy/PiggyBankSavings.h"
 #include "liveops/quests/QuestController.h"
+#include "liveops/giftcodes/GiftCodePanelController.h"
+#include "liveops/goldpass/BattlePassDataController.h"
 #include "store/purchase/PurchaseController.h"
 
 namespace zestora {
@@ -11,6 +13,11 @@ void WireLiveOps(Node& managers) {
     managers.Add<AchivementController>();
     managers.Add<QuestController>();
     PurchaseController::Instance().onRecovered.Connect(managers, PiggyBankSavings::OnPurchaseRecovered);
+
+    auto& goldPass = managers.Add<BattlePassDataController>();
+    PurchaseController::Instance().onRecovered.Connect(
+        goldPass, [&goldPass](const std::string& productId) { goldPass.GrantProduct(productId); });
+    managers.Add<GiftCodeDesk>();
 }
 
 }  // namespace zestora

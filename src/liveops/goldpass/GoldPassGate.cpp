@@ -4,6 +4,7 @@
 
 #include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
+#include "liveops/goldpass/BattlePassDataController.h"
 #include "platform/Preferences.h"
 
 namespace zestora::GoldPassGate {
@@ -27,6 +28,7 @@ bool AdvanceTo(int zone) {
     data.SetLevelGoldPass(0);
     data.SetTimeGoldPassInstall(0);
     Preferences::Instance().SetInt(kStarsKey, 0);
+    BattlePassDataController::Instance().LoadDataDefault();
     data.SaveData(true);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
+#include "liveops/goldpass/BattlePassDataController.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "menu/detail/DetailPanelController.h"
 #include "menu/energy/EnergyController.h"
@@ -105,9 +106,7 @@ void MainMenuController::IncreaseGem(Vec3 spawnPos, int totalGem) { topBar->Incr
 void MainMenuController::IncreaseExp(Vec3 spawnPos, int totalXp) { topBar->IncreaseExp(spawnPos, totalXp); }
 
 void MainMenuController::IncreaseStar(Vec3 spawnPos) {
-    if (!GoldPassGate::IsOpenGoldPass()) return;
-    auto& preferences = Preferences::Instance();
-    preferences.SetInt(GoldPassGate::kStarsKey, preferences.GetInt(GoldPassGate::kStarsKey) + 1);
+    if (!BattlePassDataController::Instance().AddStar()) return;
     if (Node* goldPassBtn = slots->rewards.FindChild("GoldPass")) topBar->FlyStar(spawnPos, *goldPassBtn);
 }
 

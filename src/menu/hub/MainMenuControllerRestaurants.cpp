@@ -6,6 +6,7 @@
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
 #include "liveops/goldpass/GoldPassGate.h"
+#include "liveops/profile/AvtSelectController.h"
 #include "menu/detail/DetailPanelController.h"
 #include "menu/hub/MainMenuController.h"
 #include "menu/ports/MenuEvents.h"
@@ -74,6 +75,7 @@ Task MainMenuController::CompleteRestaurant(int chapter) {
     ShowReward(Zones::MilestoneReward(chapter),
                {.canDouble = true, .adsName = Placement::kDefault, .isShowUnlockResPack = true});
     data.currentChapter = chapter + 1;
+    if (auto* profile = Find<AvtSelectController>()) profile->CheckNoti(true);
 }
 
 void MainMenuController::PlayUnlockEffect() {

@@ -12,6 +12,10 @@
 #include "liveops/quests/QuestMenuController.h"
 #include "liveops/truck/IceCreamBtnController.h"
 #include "liveops/truck/IceCreamController.h"
+#include "liveops/daily/DailyRewardController.h"
+#include "liveops/freegifts/FreeGiftController.h"
+#include "liveops/goldpass/GoldPassButton.h"
+#include "liveops/profile/AvtSelectController.h"
 #include "menu/hub/MainMenuController.h"
 #include "menu/hud/EventBanner.h"
 #include "menu/hud/SandwichPanelController.h"
@@ -24,9 +28,13 @@ namespace {
 
 // Within a slot, buttons stand in the order in which they are added.
 void AddFeatureButtons(Node& root, const MenuSlots& slots) {
+    slots.avatar.Make<AvtSelectController>("Avatar");
     slots.rewards.Make<QuestMenuController>("QuestButton", [] { return Find<MainMenuController>()->isRewarding; });
+    slots.rewards.Make<GoldPassButton>("GoldPassButton");
+    slots.rewards.Make<FreeGiftController>("FreeGiftButton");
     slots.rewards.Make<PiggyBankController>("PiggyBankButton");
     slots.truck.Make<IceCreamBtnController>("TruckButton", KeepPanel<IceCreamController>(root));
+
 
     AddStoreButtons(slots.offers, slots.store);
     slots.store.Make<SubscribeController>("Newsletter");
@@ -51,6 +59,14 @@ void AddSideMenu(Node& root) {
                   .caption = Tr("achi_button"),
                   .open = [&achievements] { achievements.OnShow(); },
                   .hasNews = [&achievements] { return achievements.HasNews(); }});
+
+    if (DailyCalendar::IsUnlocked()) {
+        sideMenu.Add({.name = "DailyReward",
+                      .picture = "rewards/calendar",
+                      .caption = Tr("daily_reward_button"),
+                      .open = [] { SpawnPanel<DailyRewardController>(); },
+                      .hasNews = DailyCalendar::CanClaimReward});
+    }
 
     auto& settings = KeepPanel<SettingPanelController>(root);
     sideMenu.Add({.name = "Settings",

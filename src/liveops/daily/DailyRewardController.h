@@ -1,0 +1,19 @@
+// The week of login rewards as seven tiles. A tap on today's tile claims it.
+#pragma once
+
+#include "foundation/kit/Panel.h"
+#include "liveops/daily/DailyCalendar.h"
+
+namespace zestora {
+
+class DailyRewardController : public Panel {
+private:
+    void Build() override;
+    void AddTile(Node& body, int day);
+    void OnClickDay(int day, Node& tile);
+
+    DailyCalendar calendar;
+    bool canDouble = false;
+};
+
+}  // namespace zestora

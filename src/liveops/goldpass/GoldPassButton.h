@@ -1,0 +1,24 @@
+// The gold pass on the main menu. Its dot shows from a level gained until the pass has been looked at.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zestora {
+
+class KitButton;
+
+class GoldPassButton : public Component {
+public:
+    // Opens the pass, or says why it is closed.
+    void OnClickBPBtn();
+    void CheckBPNoti(bool isShown);
+
+private:
+    void Awake() override;
+    void ShowPosition();
+
+    KitButton* button = nullptr;
+    Node* position = nullptr;
+};
+
+}  // namespace zestora
