@@ -1,5 +1,5 @@
-#include "tests/liveops/RewardsFixture.h"
 #include "foundation/shell/UIController.h"
+#include "tests/liveops/RewardsFixture.h"
 
 namespace zestora {
 namespace {

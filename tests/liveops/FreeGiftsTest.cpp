@@ -1,12 +1,12 @@
-#include "tests/liveops/RewardsFixture.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "liveops/freegifts/FreeGiftDay.h"
 #include "platform/storage/Files.h"
+#include "tests/liveops/RewardsFixture.h"
 
 namespace zestora {
 namespace {
 
-// The second gift of the first list: 3 rubies for three videos, twice a day.
+// The second gift of this player's list: 4 rubies for three videos, twice a day.
 struct FreeGifts : RewardsFixture {
     void Watch(int gift, int videos) {
         for (int i = 0; i < videos; ++i) Tap({fmt::format("WatchGift{}", gift)});
@@ -28,7 +28,7 @@ TEST_F(FreeGifts, VideosEarnAGiftUpToItsDailyQuota) {
     EXPECT_TRUE(game.Shows("1/2"));
     Watch(2, 3);
     Tap({"ClaimGift2", "Claim"});
-    EXPECT_EQ(Data().Ruby(), rubies + 6);
+    EXPECT_EQ(Data().Ruby(), rubies + 8);
     EXPECT_FALSE(game.CanTap("WatchGift2") || game.CanTap("ClaimGift2"));
     Tap({"Close"});
     EXPECT_FALSE(HasDot("FreeGifts"));
@@ -46,7 +46,8 @@ TEST_F(FreeGifts, TheRandomBoosterIsAnUnlockedOne) {
     OpenMenu();
     const auto owned = [] {
         int count = 0;
-        for (const ItemType item : Data().GetAllItemIds()) count += Data().IsItemUnlocked(item) * Data().GetItemQuantity(item);
+        for (const ItemType item : Data().GetAllItemIds())
+            count += Data().IsItemUnlocked(item) * Data().GetItemQuantity(item);
         return count;
     };
     const int before = owned();
@@ -59,9 +60,9 @@ TEST_F(FreeGifts, TheRandomBoosterIsAnUnlockedOne) {
 TEST_F(FreeGifts, TheListFollowsThePlayersClassFromTheNextDay) {
     OpenMenu();
     const auto firstGift = [] { return FreeGiftDay().Gifts().at(0).quantity; };
-    EXPECT_EQ(firstGift(), 60);
+    EXPECT_EQ(firstGift(), 100);
     PlayerClassifyController::Instance().RecordPurchase(1);
-    EXPECT_EQ(firstGift(), 60);
+    EXPECT_EQ(firstGift(), 100);
     game.Skip(kSecondsPerDay);
     EXPECT_EQ(firstGift(), 150);
     PlayerClassifyController::Instance().RecordPurchase(500);

@@ -1,15 +1,16 @@
-#include "tests/liveops/RewardsFixture.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
 #include "foundation/shell/UIController.h"
 #include "liveops/giftcodes/GiftCodePanelController.h"
+#include "tests/liveops/RewardsFixture.h"
 
 namespace zestora {
 namespace {
 
 struct GiftCodes : RewardsFixture {
     void Enter(const std::string& code) {
-        Tap({"SideMenu", "Settings", "GiftCode", "Code"});
+        Tap({"SideMenu"});
+        Tap({"Settings", "GiftCode", "Code"});
         game.Type(code);
     }
 };

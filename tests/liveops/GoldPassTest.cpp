@@ -1,8 +1,8 @@
-#include "tests/liveops/RewardsFixture.h"
 #include "liveops/goldpass/BattlePassDataController.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "platform/storage/Record.h"
 #include "store/purchase/PurchaseController.h"
+#include "tests/liveops/RewardsFixture.h"
 
 namespace zestora {
 namespace {
@@ -16,8 +16,15 @@ TEST_F(GoldPass, StarsRaiseTheLevelByItsBandAndLightTheDot) {
         int level, stars, levelAfter, starsAfter;
     };
     OpenMenu();
-    for (const Case c : {Case{0, 1, 0, 2}, {10, 2, 11, 0}, {11, 2, 11, 3}, {20, 4, 21, 0}, {30, 6, 31, 0},
-                         {31, 7, 31, 8}, {39, 8, 40, 0}, {40, 8, 40, 0}, {5, 7, 6, 0}}) {
+    for (const Case c : {Case{0, 1, 0, 2},
+                         {10, 2, 11, 0},
+                         {11, 2, 11, 3},
+                         {20, 4, 21, 0},
+                         {30, 6, 31, 0},
+                         {31, 7, 31, 8},
+                         {39, 8, 40, 0},
+                         {40, 8, 40, 0},
+                         {5, 7, 6, 0}}) {
         SCOPED_TRACE(c.level);
         Data().SetLevelGoldPass(c.level);
         Prefs().SetInt(GoldPassGate::kStarsKey, c.stars);

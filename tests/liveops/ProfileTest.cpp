@@ -1,14 +1,16 @@
-#include "tests/liveops/RewardsFixture.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Find.h"
 #include "foundation/online/LoginType.h"
 #include "foundation/online/account/ProfilePicController.h"
+#include "tests/liveops/RewardsFixture.h"
 
 namespace zestora {
 namespace {
 
 struct Profile : RewardsFixture {
-    static std::string TopBar(const char* part) { return Part("Profile")->FindChild(part)->Get<Sprite>()->PictureName(); }
+    static std::string TopBar(const char* part) {
+        return Part("Profile")->FindChild(part)->Get<Sprite>()->PictureName();
+    }
 };
 
 TEST_F(Profile, OnlyWhatWasEarnedCanBeChosenAndChoicesLast) {

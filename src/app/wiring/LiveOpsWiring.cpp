@@ -1,10 +1,10 @@
 #include "app/wiring/Wiring.h"
 #include "engine/scene/Node.h"
 #include "liveops/achievements/AchivementController.h"
-#include "liveops/piggy/PiggyBankSavings.h"
-#include "liveops/quests/QuestController.h"
 #include "liveops/giftcodes/GiftCodePanelController.h"
 #include "liveops/goldpass/BattlePassDataController.h"
+#include "liveops/piggy/PiggyBankSavings.h"
+#include "liveops/quests/QuestController.h"
 #include "store/purchase/PurchaseController.h"
 
 namespace zestora {

@@ -36,7 +36,8 @@ void DailyRewardController::Build() {
                Kit::Outlined(40));
     for (int day = 1; day <= std::ssize(calendar.Days()); ++day) AddTile(body, day);
     const bool waits = calendar.CanClaim(calendar.CurrentDay());
-    Kit::Label(body, waits ? Tr("daily_reward_tap") : Tr("daily_reward_come_back"), {0, -346}, {1300, 56}, Kit::Ink(34));
+    Kit::Label(body, waits ? Tr("daily_reward_tap") : Tr("daily_reward_come_back"), {0, -346}, {1300, 56},
+               Kit::Ink(34));
 }
 
 void DailyRewardController::AddTile(Node& body, int day) {

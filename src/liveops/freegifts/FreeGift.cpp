@@ -36,7 +36,8 @@ std::vector<FreeGift>& FreeGiftObjects::OfUserType(int userType) {
 }
 
 void FreeGiftObjects::Fields(RecordIo& io) {
-    for (std::size_t index = 0; index < lists.size(); ++index) io("UserType_" + std::to_string(index + 1), lists[index]);
+    for (std::size_t index = 0; index < lists.size(); ++index)
+        io("UserType_" + std::to_string(index + 1), lists[index]);
 }
 
 }  // namespace zestora

@@ -9,8 +9,8 @@
 namespace zestora {
 
 void FreeGiftController::Awake() {
-    auto& plate =
-        GetNode().Make<StoreButton>("FreeGifts", Kit::Tone::Blue, "rewards/television", [this] { OnClickFreeGiftBtn(); });
+    auto& plate = GetNode().Make<StoreButton>("FreeGifts", Kit::Tone::Blue, "rewards/television",
+                                              [this] { OnClickFreeGiftBtn(); });
     giftBtn = &plate.Control().SetCaption(Tr("free_gift_button"));
 }
 

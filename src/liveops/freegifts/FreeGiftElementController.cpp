@@ -83,7 +83,11 @@ void FreeGiftElementController::UpdateDisplay() {
     const FreeGift& gift = Gift();
     Node& row = GetNode().Sized(kRowSize);
     row.DestroyChildren();
-    Kit::Box(row, gift.CanClaim() ? "kit/card_green" : gift.IsUsedUp() ? "kit/card_grey" : "kit/card_plain", {}, kRowSize);
+    Kit::Box(row,
+             gift.CanClaim()   ? "kit/card_green"
+             : gift.IsUsedUp() ? "kit/card_grey"
+                               : "kit/card_plain",
+             {}, kRowSize);
 
     Kit::Icon(row, "kit/halo", {-416, 2}, 140).color = Color::Hex(0xfff6dc);
     Kit::Icon(row, gift.itemID == kRandomBoosterId ? "rewards/mystery" : ItemPicture(gift.itemID), {-416, 8}, 126);
@@ -105,11 +109,13 @@ void FreeGiftElementController::UpdateDisplay() {
     const Vec2 at{366, 2};
     const Vec2 size{250, 108};
     if (gift.CanClaim()) {
-        Kit::TextButton(row, fmt::format("ClaimGift{}", index + 1), Kit::Tone::Green, Tr("claim"), at,
-                        [this] { OnClickClaim(); }, size)
+        Kit::TextButton(
+            row, fmt::format("ClaimGift{}", index + 1), Kit::Tone::Green, Tr("claim"), at, [this] { OnClickClaim(); },
+            size)
             .SetPulsing(true);
     } else if (gift.CanWatch()) {
-        Kit::VideoButton(row, fmt::format("WatchGift{}", index + 1), Tr("free"), at, [this] { OnClickShowVideo(); }, size);
+        Kit::VideoButton(
+            row, fmt::format("WatchGift{}", index + 1), Tr("free"), at, [this] { OnClickShowVideo(); }, size);
     } else {
         Kit::Icon(row, "icons/tick", at, 100);
     }

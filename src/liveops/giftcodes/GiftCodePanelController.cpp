@@ -59,12 +59,14 @@ void GiftCodePanelController::Build() {
     Kit::Label(input, Tr("gift_code_text"), {0, -30}, {840, 70});
     giftCodeInput = &Kit::Field(input, "Code", Tr("gift_code_placeholder"), {0, -130}, 760, kCodeLetters);
     giftCodeInput->onSubmit.Connect(*this, [this] { OnClickRewardBtn(); });
-    Kit::TextButton(input, "Redeem", Kit::Tone::Green, Tr("gift_code_redeem"), buttonAt, [this] { OnClickRewardBtn(); });
+    Kit::TextButton(input, "Redeem", Kit::Tone::Green, Tr("gift_code_redeem"), buttonAt,
+                    [this] { OnClickRewardBtn(); });
 
     Node& failure = *(sendFailurePanel = &body.AddChild("Failure").SetActive(false));
     Kit::Sway(Kit::Icon(failure, "rewards/envelope_refused", {0, 160}, 300).GetNode());
     failureText = &Kit::Label(failure, "", {0, -90}, {840, 190}, Kit::Ink(40, Align::Centre, Kit::kAccent));
-    Kit::TextButton(failure, "Retry", Kit::Tone::Orange, Tr("gift_code_retry"), buttonAt, [this] { ShowFailure(false); });
+    Kit::TextButton(failure, "Retry", Kit::Tone::Orange, Tr("gift_code_retry"), buttonAt,
+                    [this] { ShowFailure(false); });
 }
 
 }  // namespace zestora

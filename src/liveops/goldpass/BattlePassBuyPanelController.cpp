@@ -51,7 +51,7 @@ void BattlePassBuyPanelController::OnClickBuy() {
 // --- Layout
 
 void BattlePassBuyPanelController::Build() {
-    constexpr float kColumn = 230;
+    constexpr float kColumn = 246;
     closeSeconds = 0.15f;
     Node& body = Frame(Tr("goldpass_title"), {1560, 820}, Kit::Tone::Purple);
     Kit::Image(body, "rewards/poster", {-476, -18});
@@ -59,14 +59,15 @@ void BattlePassBuyPanelController::Build() {
     Kit::Sparkles(body, {-476, 40}, {380, 500});
 
     Kit::Label(body, Tr("goldpass_offer_text"), {kColumn, 246}, {900, 110}, Kit::Ink(38));
-    Kit::Box(body, "kit/inset", {kColumn, 2}, {930, 340});
+    Kit::Box(body, "kit/inset", {kColumn, 2}, {916, 340});
     Node& grid = Kit::Grid(body, {kColumn, 8}, kTotalsPerLine, {28, 36});
     float delay = 0;
     for (const RewardEntry& total : VipTotals()) Kit::PopIn(Kit::RewardIcon(grid, total, {}, 120), delay += 0.03f);
 
     const std::string product = BattlePassDataController::Instance().ProductId();
     AddBuyButton(body, "BuyGoldPass", product, {kColumn, -268}, [this] { OnClickBuy(); }, {420, 124}).SetPulsing(true);
-    Kit::IconButton(body, "Info", Kit::Tone::Blue, "icons/info", {640, -268}, [] { SpawnPanel<GoldPassInfoPanel>(); }, 96);
+    Kit::IconButton(
+        body, "Info", Kit::Tone::Blue, "icons/info", {650, -268}, [] { SpawnPanel<GoldPassInfoPanel>(); }, 96);
 }
 
 }  // namespace zestora

@@ -1,8 +1,8 @@
 // One level of the gold pass: its paid reward above the track and its free reward below.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "liveops/goldpass/GoldPassTables.h"
 
 namespace zestora {

@@ -27,7 +27,9 @@ constexpr float kSignX = -694;
 
 BattlePassDataController& Pass() { return BattlePassDataController::Instance(); }
 
-Phrase TimeLeft(int seconds) {
+Phrase TimeLeft(int secondsLeft) {
+    // The stored start is rounded, and may lie a little ahead.
+    const int seconds = std::min(secondsLeft, GoldPassGate::kLifeTime);
     if (seconds < kSecondsPerDay) return OfferTime(seconds);
     return fmt::format("{}d {}h {}", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour,
                        OfferTime(seconds % kSecondsPerHour));
@@ -106,7 +108,8 @@ void BattlePassPanelController::AddHeader(Node& body) {
 
     Kit::Label(body, Tr("goldpass_earn_stars"), {-20, kY}, {600, 80}, Kit::Ink(32));
     Kit::Timer(body, {510, kY}, GoldPassGate::SecondsLeft, TimeLeft, 400);
-    Kit::IconButton(body, "Info", Kit::Tone::Blue, "icons/info", {776, kY}, [this] { OnClickInfo(); }, 88);
+    Kit::IconButton(
+        body, "Info", Kit::Tone::Blue, "icons/info", {776, kY}, [this] { OnClickInfo(); }, 88);
 }
 
 void BattlePassPanelController::AddTrackSigns(Node& body) {

@@ -13,7 +13,8 @@
 namespace zestora {
 
 void GoldPassButton::Awake() {
-    auto& plate = GetNode().Make<StoreButton>("GoldPass", Kit::Tone::Purple, "rewards/ticket", [this] { OnClickBPBtn(); });
+    auto& plate =
+        GetNode().Make<StoreButton>("GoldPass", Kit::Tone::Purple, "rewards/ticket", [this] { OnClickBPBtn(); });
     button = &plate.Control();
     position = &button->Face().AddChild("GoldPassPosition");
     ShowPosition();

@@ -98,10 +98,12 @@ void AvtSelectPanelController::Build() {
     userName->SetValue(PlayerProfile::Name());
     userName->onSubmit.Connect(*this, [this] { FinishNameEdit(); });
     if (StoredLoginType() == LoginType::Facebook) {
-        Kit::TextButton(body, "SignOut", Kit::Tone::Orange, Tr("account_sign_out"), {kLeft, -296}, [this] { SignOutFb(); });
+        Kit::TextButton(body, "SignOut", Kit::Tone::Orange, Tr("account_sign_out"), {kLeft, -296},
+                        [this] { SignOutFb(); });
     } else {
-        Kit::TextButton(body, "SignIn", Kit::Tone::Blue, Tr("account_sign_in"), {kLeft, -296}, [this] { LoginFB(); })
-            .SetIcon("icons/cloud");
+        Kit::TextButton(body, "SignIn", Kit::Tone::Blue, Tr("account_sign_in"), {kLeft, -296}, [this] {
+            LoginFB();
+        }).SetIcon("icons/cloud");
     }
 
     Kit::Tabs(body, {kRight, 284},

@@ -8,14 +8,14 @@
 #include "foundation/shell/prompts/SubscribeController.h"
 #include "foundation/shell/settings/SettingPanelController.h"
 #include "liveops/achievements/AchivementPanel.h"
-#include "liveops/piggy/PiggyBankController.h"
-#include "liveops/quests/QuestMenuController.h"
-#include "liveops/truck/IceCreamBtnController.h"
-#include "liveops/truck/IceCreamController.h"
 #include "liveops/daily/DailyRewardController.h"
 #include "liveops/freegifts/FreeGiftController.h"
 #include "liveops/goldpass/GoldPassButton.h"
+#include "liveops/piggy/PiggyBankController.h"
 #include "liveops/profile/AvtSelectController.h"
+#include "liveops/quests/QuestMenuController.h"
+#include "liveops/truck/IceCreamBtnController.h"
+#include "liveops/truck/IceCreamController.h"
 #include "menu/hub/MainMenuController.h"
 #include "menu/hud/EventBanner.h"
 #include "menu/hud/SandwichPanelController.h"
@@ -34,7 +34,6 @@ void AddFeatureButtons(Node& root, const MenuSlots& slots) {
     slots.rewards.Make<FreeGiftController>("FreeGiftButton");
     slots.rewards.Make<PiggyBankController>("PiggyBankButton");
     slots.truck.Make<IceCreamBtnController>("TruckButton", KeepPanel<IceCreamController>(root));
-
 
     AddStoreButtons(slots.offers, slots.store);
     slots.store.Make<SubscribeController>("Newsletter");

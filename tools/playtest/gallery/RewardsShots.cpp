@@ -11,6 +11,8 @@
 namespace zestora {
 namespace {
 
+constexpr double kBetweenTaps = 1;
+
 // A player some days into the game, who then taps these controls in the menu.
 void Visit(Driver& game, std::initializer_list<const char*> taps) {
     Staging::WinUpTo(game, 1, 15);
@@ -25,6 +27,7 @@ void Visit(Driver& game, std::initializer_list<const char*> taps) {
     Staging::OpenMenu(game);
     for (const char* name : taps) {
         if (!game.TapWhenReady(name)) Log::Error("No tap reaches {}", name);
+        game.Wait(kBetweenTaps);
     }
 }
 
@@ -37,16 +40,45 @@ void VisitWithPass(Driver& game, std::initializer_list<const char*> taps) {
 
 const Register<GalleryShot> kShots{
     {"rewards-menu", [](Driver& game) { Visit(game, {"SideMenu"}); }},
-    {"rewards-pass", [](Driver& game) { Visit(game, {"GoldPass", "Vip4"}); }},
+    {"rewards-pass",
+     [](Driver& game) {
+         Visit(game, {"GoldPass", "Vip4"});
+     },
+     0},
     {"rewards-pass-bought", [](Driver& game) { VisitWithPass(game, {"GoldPass"}); }},
-    {"rewards-pass-offer", [](Driver& game) { Visit(game, {"GoldPass", "GetGoldPass"}); }},
-    {"rewards-pass-info", [](Driver& game) { Visit(game, {"GoldPass", "Info"}); }},
-    {"rewards-daily", [](Driver& game) { Visit(game, {"SideMenu", "DailyReward"}); }},
-    {"rewards-free-gifts", [](Driver& game) { Visit(game, {"FreeGifts", "WatchGift1"}); }, 7},
-    {"rewards-profile-avatars", [](Driver& game) { Visit(game, {"Profile", "Avatar5"}); }},
-    {"rewards-profile-frames", [](Driver& game) { VisitWithPass(game, {"Profile", "FramesTab", "Frame1"}); }},
-    {"rewards-code", [](Driver& game) { Visit(game, {"SideMenu", "Settings", "GiftCode"}); }},
-    {"rewards-code-refused", [](Driver& game) { Visit(game, {"SideMenu", "Settings", "GiftCode", "Redeem"}); }},
+    {"rewards-pass-offer",
+     [](Driver& game) {
+         Visit(game, {"GoldPass", "GetGoldPass"});
+     }},
+    {"rewards-pass-info",
+     [](Driver& game) {
+         Visit(game, {"GoldPass", "Info"});
+     }},
+    {"rewards-daily",
+     [](Driver& game) {
+         Visit(game, {"SideMenu", "DailyReward"});
+     }},
+    {"rewards-free-gifts",
+     [](Driver& game) {
+         Visit(game, {"FreeGifts", "WatchGift1"});
+     },
+     7},
+    {"rewards-profile-avatars",
+     [](Driver& game) {
+         Visit(game, {"Profile", "Avatar5"});
+     }},
+    {"rewards-profile-frames",
+     [](Driver& game) {
+         VisitWithPass(game, {"Profile", "FramesTab", "Frame1"});
+     }},
+    {"rewards-code",
+     [](Driver& game) {
+         Visit(game, {"SideMenu", "Settings", "GiftCode"});
+     }},
+    {"rewards-code-refused",
+     [](Driver& game) {
+         Visit(game, {"SideMenu", "Settings", "GiftCode", "Redeem"});
+     }},
 };
 
 }  // namespace
