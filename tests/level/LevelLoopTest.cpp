@@ -151,7 +151,7 @@ TEST_F(LevelTest, TheConditionNoticeFreezesTheLevelUntilItIsTapped) {
     EXPECT_TRUE(game.Shows("First"));
     EXPECT_FALSE(game.Shows("Second"));
 
-    Tap("ConditionNotice");
+    Tap("TutorialTap");
     EXPECT_EQ(Time::Scale(), 1);
     Tap("Objective");
     game.Wait(0.5);

@@ -10,6 +10,7 @@
 #include "foundation/ports/ShellPorts.h"
 #include "foundation/shell/SceneController.h"
 #include "menu/hub/MainMenuController.h"
+#include "tutorials/hints/EventManager.h"
 
 namespace zestora::Staging {
 namespace {
@@ -26,6 +27,7 @@ void StartFeatures() {
     const int chapter = data.currentChapter;
     const auto level = levels.currentLevel;
     data.PrepareGameData();
+    EventManager::Instance().UnRegisterGameEvent();
     if (auto* goldPass = Find<GoldPassStartUp>()) goldPass->LoadDataGoldPass();
     data.currentChapter = chapter;
     if (level) levels.currentLevel = level;
@@ -37,6 +39,12 @@ void LoadSave(Driver& game) {
     if (DataController::Instance().IsLoaded()) return;
     game.Until(kLoginScene);
     DataController::Instance().LoadLocalData();
+}
+
+void AllowHints(Driver& game) {
+    LoadSave(game);
+    EventManager::Instance().InitiateGameEvent();
+    EventManager::Instance().RegisterGameEvent();
 }
 
 void WinUpTo(Driver& game, int chapter, int level) {

@@ -9,6 +9,9 @@ namespace zestora::Staging {
 // Loads the save of a newly started game, without going through the title screen.
 void LoadSave(Driver& game);
 
+// A staged game shows no hints, until this is called. The first OpenMenu switches them off, so call it after that.
+void AllowHints(Driver& game);
+
 // Wins the restaurant's levels up to that one, each until it gives its key. Every configured restaurant before it
 // is won and completed. Nothing is paid.
 void WinUpTo(Driver& game, int chapter, int level);

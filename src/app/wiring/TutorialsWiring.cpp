@@ -1,7 +1,16 @@
 #include "app/wiring/Wiring.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "tutorials/hints/EventManager.h"
+#include "tutorials/lessons/Lesson.h"
 
 namespace zestora {
 
-void WireTutorials(Node& /*managers*/) {}
+void WireTutorials(Node& managers) {
+    managers.Make<EventManager>("EventManager");
+    for (const std::string& name : TutorialSceneNames()) {
+        Scenes::Register(name, [name](Node& root) { Lesson::BuildScene(root, name); });
+    }
+}
 
 }  // namespace zestora

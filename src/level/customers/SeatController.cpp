@@ -57,7 +57,8 @@ void SeatController::ShowBoard(const Component& customer, bool withHeart) {
 
 void SeatController::PlayAppear() {
     orderBoard->Scaled(0.2f);
-    Animate(*orderBoard, "board").ScaleTo(1, 0.25f, Ease::BackOut);
+    // In real time, because the hint about its heart may stop the game now.
+    Animate(*orderBoard, "board").Real().ScaleTo(1, 0.25f, Ease::BackOut);
 }
 
 void SeatController::ShowTick(const Component& customer) {

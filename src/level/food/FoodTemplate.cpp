@@ -38,7 +38,9 @@ Node& AddFittedFood(Node& parent, const FoodTemplate& food, bool isEvent, Vec2 b
 
 void PlayFoodAppear(Node& picture) {
     picture.scale = {0.7f, 0.7f};
+    // In real time, because a hint about this very food may stop the game now.
     Animate(picture, "pulse")
+        .Real()
         .ScaleTo({1.1f, 1.2f}, 0.09f)
         .ScaleTo({1.06f, 0.93f}, 0.08f, Ease::SineInOut)
         .ScaleTo(1, 0.08f);

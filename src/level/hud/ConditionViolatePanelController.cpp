@@ -21,7 +21,7 @@ void ShowCanvas(bool shown) { ToppanelController::Instance().GetNode().Parent()-
 void ConditionViolatePanelController::Spawn(Vec3 maskPos, Phrase message) {
     if (!UIController::Instance().CanBack || GameController::Instance().isEndGame) return;
     UIController::Instance().CanBack = false;
-    auto& notice = Scenes::ActiveRoot().Make<ConditionViolatePanelController>("ConditionNotice");
+    auto& notice = Scenes::ActiveRoot().Make<ConditionViolatePanelController>("TutorialTap");
     notice.Init(Vec2(maskPos) * kPixelsPerUnit, std::move(message));
 }
 

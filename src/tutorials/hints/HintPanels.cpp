@@ -1,0 +1,142 @@
+#include "tutorials/hints/HintPanels.h"
+
+#include <algorithm>
+
+#include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/data/RestaurantStore.h"
+#include "foundation/kit/Parts.h"
+#include "level/loop/GameController.h"
+#include "menu/levels/LevelSelectorController.h"
+#include "platform/Analytics.h"
+#include "stations/base/Machine.h"
+#include "stations/groups/MachineGroups.h"
+#include "stations/kitchen/Kitchen.h"
+#include "stations/kitchen/KitchenPictures.h"
+#include "tutorials/KitchenSpots.h"
+#include "tutorials/overlay/TutorialRunner.h"
+
+namespace zestora {
+namespace {
+
+constexpr double kConditionDeafSeconds = 0.5;
+// A hint that comes up in the thick of a level is not tapped away by a finger that was meant for the kitchen.
+constexpr double kSurpriseSeconds = 0.3;
+constexpr double kDrinkDelay = 0.1;
+constexpr double kPlayButtonDelay = 2;
+constexpr Vec2 kHeartSize{90, 90};
+constexpr Vec2 kOrderSize{120, 100};
+constexpr float kSignShare = 0.36f;  // of the width of a picture in a recipe
+
+void ShowInLevel(std::vector<TutorialStep> steps, bool holdsBackKey = true) {
+    // The level may end while the hint waits for its turn.
+    steps.front().isPossible = [] {
+        const auto* level = Find<GameController>();
+        return level && !level->isEndGame;
+    };
+    TutorialRunner::Begin(Scenes::ActiveRoot(), {.steps = std::move(steps), .holdsBackKey = holdsBackKey});
+}
+
+// The piece that the player taps first to get that ingredient.
+const KitchenPiece& SourceOf(const KitchenData& kitchen, int ingredientId) {
+    const auto topping = std::ranges::find(kitchen.toppings, ingredientId, &KitchenTopping::ingredientId);
+    if (topping != kitchen.toppings.end()) return *topping;
+    const auto holder = std::ranges::find(kitchen.holders, ingredientId, &KitchenHolder::ingredientId);
+    if (holder != kitchen.holders.end()) return *holder;
+    return *std::ranges::find(kitchen.stations, ingredientId, &KitchenStation::ingredientId);
+}
+
+// "toast + jam > toast with jam", in pictures.
+void DrawRecipe(Node& place, const KitchenData& kitchen, const KitchenFood& dish) {
+    std::vector<KitchenFood> pictured;
+    if (dish.ingredientIds.size() > 1) {
+        for (const int id : dish.ingredientIds) pictured.push_back({.id = id, .ingredientIds = {id}});
+    }
+    pictured.push_back(dish);
+
+    const auto count = static_cast<float>(pictured.size());
+    const float side = std::min(place.size.y, place.size.x / (count + (count - 1) * kSignShare));
+    const float step = side * (1 + kSignShare);
+    const auto levelOf = [&](int id) { return RestaurantStore::For(kitchen.isEvent).GetIngredientLevel(id); };
+    for (std::size_t i = 0; i < pictured.size(); ++i) {
+        const float x = (i - (count - 1) / 2) * step;
+        AddFittedPictures(place, FoodPictures(kitchen, pictured[i], levelOf), Vec2(side)).At(x, 0);
+        if (i == 0) continue;
+        const char* sign = i + 1 < pictured.size() ? "icons/plus" : "icons/arrow_right";
+        Kit::Icon(place, sign, {x - step / 2, 0}, side * kSignShare).color = Kit::kLeaf;
+    }
+}
+
+void ServeDrinkSoon(const std::string& station) {
+    Kitchen& kitchen = Kitchen::Instance();
+    kitchen.After(kDrinkDelay, [&kitchen, station] {
+        if (auto* taps = kitchen.Piece<MultiMachineController>(station)) {
+            taps->ServeFood();
+        } else {
+            kitchen.Piece<Machine>(station)->ServeFood();
+        }
+    });
+}
+
+}  // namespace
+
+void ShowConditionPanel(Phrase text, const std::string& control, const std::string& picture) {
+    ShowInLevel({{.advice = {.text = std::move(text),
+                             .spot = SpotOfControl(control),
+                             .gesture = Gesture::Read,
+                             .mood = ChefMood::Think,
+                             .illustration = Pictured(picture),
+                             .deafSeconds = kConditionDeafSeconds}}});
+}
+
+void ShowHeartPanel(Vec3 heartPosition) {
+    ShowInLevel({{.advice = {.text = Tr("tut_heart_1"),
+                             .gesture = Gesture::Read,
+                             .illustration = Pictured("icons/heart"),
+                             .deafSeconds = kSurpriseSeconds}},
+                 {.advice = {.spot = SpotAround(heartPosition, kHeartSize), .sound = "sfx/heart"}}});
+}
+
+void ShowFoodPanel(int foodId, Vec3 orderPosition) {
+    const KitchenData& kitchen = Kitchen::Instance().Data();
+    const KitchenFood& dish = *kitchen.FindFood(foodId);
+    const std::string& source = SourceOf(kitchen, dish.ingredientIds.back()).name;
+    const Spot order = SpotAround(orderPosition, kOrderSize);
+    Advice advice{.illustration = [&kitchen, &dish](Node& place) { DrawRecipe(place, kitchen, dish); },
+                  .deafSeconds = kSurpriseSeconds};
+
+    const KitchenStation* station = kitchen.FindStation(source);
+    if (station && station->stationClass == StationClass::Water) {
+        advice.text = Tr("tut_new_drink");
+        advice.spot = SpotOfPiece(source);
+        advice.alsoLit = {order};
+        ShowInLevel({{.advice = advice, .action = [source] { ServeDrinkSoon(source); }}}, false);
+    } else {
+        advice.text = Tr(dish.ingredientIds.size() > 1 ? "tut_new_dish" : "tut_new_plain_dish");
+        advice.spot = order;
+        advice.alsoLit = {SpotOfPiece(source)};
+        advice.gesture = Gesture::Read;
+        ShowInLevel({{.advice = advice}});
+    }
+}
+
+void ShowFoodTossPanel(Machine& burnMachine) {
+    const Advice advice{.text = Tr("tut_toss"),
+                        .spot = SpotOfPiece(burnMachine.GetNode().name),
+                        .gesture = Gesture::DoubleTap,
+                        .mood = ChefMood::Sad};
+    ShowInLevel({{.advice = advice, .action = burnMachine.Guard([&burnMachine] { burnMachine.TossFood(); })}}, false);
+}
+
+void ShowPlayBtnPanel() {
+    const auto play = [] {
+        LogEvent("tut_playbtn_click");
+        if (auto* levels = Find<LevelSelectorController>()) levels->OnClickPlay();
+    };
+    const TutorialStep step{.wait = Seconds(kPlayButtonDelay),
+                            .advice = {.text = Tr("tut_play_button"), .spot = SpotOfControl("Play")},
+                            .action = play};
+    TutorialRunner::Begin(Scenes::ActiveRoot(), {.place = TutorialPlace::Menu, .steps = {step}});
+}
+
+}  // namespace zestora

@@ -1,0 +1,72 @@
+#include "playtest/tutorials/PlayTutorial.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Node.h"
+#include "foundation/shell/UIController.h"
+#include "level/customers/CustomerController.h"
+#include "level/loop/GameController.h"
+#include "playtest/tutorials/OpenTutorial.h"
+#include "stations/kitchen/Kitchen.h"
+#include "tutorials/lessons/Lesson.h"
+#include "tutorials/overlay/TutorialOverlay.h"
+
+namespace zestora {
+namespace {
+
+using Fault = std::optional<std::string>;
+
+const CustomerController& CustomerOf(const PlacedCustomer& placed) {
+    return *Kitchen::Instance().GetNode().FindChild(placed.name)->Get<CustomerController>();
+}
+
+Fault CheckStep(Driver& game, const TutorialSceneData& scene, const LessonStep& step) {
+    if (!WaitForStep(game)) return "is never shown";
+    if (Time::Scale() != 0 || UIController::Instance().CanBack) return "does not hold the game and the back key";
+    if (step.move != LessonMove::Listen && !Find<TutorialOverlay>()->Hole()) {
+        return "points at nothing; is its piece unlocked at this level?";
+    }
+    const bool isSecond = step.move == LessonMove::LookAtSecondOrder;
+    if ((isSecond || step.move == LessonMove::LookAtOrder) && !CustomerOf(scene.customers[isSecond]).isWaiting) {
+        return "comes before the customer has ordered; shorten the walk";
+    }
+    return std::nullopt;
+}
+
+Fault Play(Driver& game, const std::string& name, const TutorialSceneData& scene, const TutorialPlayer& player) {
+    if (!OpenTutorial(game, name, player)) return "the scene cannot be built";
+    for (const LessonStep& step : StepsOf(scene)) {
+        if (const Fault fault = CheckStep(game, scene, step)) return fmt::format("step '{}' {}", step.name, *fault);
+        TapStep(game);
+    }
+    if (Find<Lesson>() || Time::Scale() != 1 || !UIController::Instance().CanBack) return "the level is not handed back";
+    if (!game.WaitFor([] { return GameController::Instance().isPlaying; }, 1)) return "the level does not start";
+    const auto isServed = [](const PlacedCustomer& placed) { return CustomerOf(placed).foodOrders.empty(); };
+    if (scene.Has(LessonMove::Serve) && !std::ranges::all_of(scene.customers, isServed)) return "an order is not served";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> FindTutorialFaults(Driver& game, const std::string& name) {
+    const auto scene = LoadTutorialScene(name);
+    if (!scene) return {name + ": the file cannot be read"};
+    constexpr TutorialPlayer kPlayers[] = {
+        {1, PlayerTier::Normal, false}, {1, PlayerTier::Strong, false}, {2, PlayerTier::Weak, false},
+        {3, PlayerTier::Strong, false}, {1, PlayerTier::Normal, true},  {3, PlayerTier::Normal, true},
+    };
+    std::vector<std::string> faults;
+    for (const TutorialPlayer& player : kPlayers) {
+        if (const Fault fault = Play(game, name, *scene, player)) {
+            faults.push_back(fmt::format("{}, upgrade level {}, tier {}{}: {}", name, player.upgradeLevel,
+                                         static_cast<int>(player.tier), player.hasInstantCook ? ", instant cook" : "",
+                                         *fault));
+        }
+    }
+    return faults;
+}
+
+}  // namespace zestora

@@ -1,0 +1,15 @@
+// Plays a tutorial scene by taps, and says what is wrong with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/Driver.h"
+
+namespace zestora {
+
+// Tries each upgrade level and player tier, with and without instant cook. In each try every step must point at
+// something on the screen, every order that the scene teaches must be served, and the level must start.
+std::vector<std::string> FindTutorialFaults(Driver& game, const std::string& scene);
+
+}  // namespace zestora
