@@ -110,7 +110,8 @@ TEST_F(HintTest, EachNewDishIsShownOnceAndADrinkIsServed) {
     Open({.percents = StagedLevel::kOnlyToast}, "FoodTutorial");
     ASSERT_TRUE(TapStep(game));
     ExpectLevelGoesOn();
-    EXPECT_THAT(ReadAnalyticsLog(), testing::IsSupersetOf({"tut_food_first_time 1000=1", "tut_food_first_time 1100=1"}));
+    EXPECT_THAT(ReadAnalyticsLog(),
+                testing::IsSupersetOf({"tut_food_first_time 1000=1", "tut_food_first_time 1100=1"}));
 }
 
 TEST_F(HintTest, OnlyADoubleTapThrowsTheFirstBurnedFoodAway) {

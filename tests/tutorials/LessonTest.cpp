@@ -62,15 +62,9 @@ TEST_F(OtherLessonTest, WaitsFollowTheMachineAndInstantCook) {
         double seconds;
     };
     const Case cases[] = {
-        {"Machine", false, 2, 1100, 0.1},
-        {"Machine", true, 2, 0, 0.2},
-        {"MachineWithoutTopping", false, 3, 0, 0.1},
-        {"Burger", true, 2, 1100, 0.1},
-        {"Kebab", true, 3, 1100, 0.1},
-        {"Kebab", false, 7, 1000, 0.3},
-        {"Yakitori", false, 2, 1000, 0.25},
-        {"Asparagus", true, 5, 0, 0.2},
-        {"Restaurant1_1", true, 3, 0, 5},
+        {"Machine", false, 2, 1100, 0.1},   {"Machine", true, 2, 0, 0.2},   {"MachineWithoutTopping", false, 3, 0, 0.1},
+        {"Burger", true, 2, 1100, 0.1},     {"Kebab", true, 3, 1100, 0.1},  {"Kebab", false, 7, 1000, 0.3},
+        {"Yakitori", false, 2, 1000, 0.25}, {"Asparagus", true, 5, 0, 0.2}, {"Restaurant1_1", true, 3, 0, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -120,7 +114,7 @@ TEST_F(LessonTest, ANewPlayerIsTaughtAtEveryStartUntilTheFirstLevelIsWon) {
 
     const auto log = ReadAnalyticsLog();
     EXPECT_THAT(log, Contains("tutorial_begin").Times(2));
-    EXPECT_THAT(log, Contains(HasSubstr("Store=0")).Times(1));
+    EXPECT_THAT(log, Contains("Store value=0").Times(1));
     EXPECT_THAT(log, Contains("tut_level_1 first_food=1").Times(1));
     EXPECT_THAT(log, testing::Not(Contains(HasSubstr("tut_food_first_time"))));
 

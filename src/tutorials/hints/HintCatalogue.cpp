@@ -39,12 +39,13 @@ Hints LoadDishHints() {
         if (!kitchen) continue;
         for (const KitchenFood& food : kitchen->foods) {
             if (!food.isDish) continue;
-            hints.push_back(MakeHint({.name = fmt::format("Food {} {}", kitchen->restaurant, food.id),
-                                      .kind = "FoodTutorial",
-                                      .id = kFirstDishHintId + kitchen->restaurant * kDishHintIdsPerRestaurant + food.id,
-                                      .messageType = ZestoraMessageType::OnFoodOrder,
-                                      .foodId = food.id,
-                                      .chapter = kitchen->restaurant}));
+            hints.push_back(
+                MakeHint({.name = fmt::format("Food {} {}", kitchen->restaurant, food.id),
+                          .kind = "FoodTutorial",
+                          .id = kFirstDishHintId + kitchen->restaurant * kDishHintIdsPerRestaurant + food.id,
+                          .messageType = ZestoraMessageType::OnFoodOrder,
+                          .foodId = food.id,
+                          .chapter = kitchen->restaurant}));
         }
     }
     return hints;

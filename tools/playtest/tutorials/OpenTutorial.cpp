@@ -55,7 +55,8 @@ bool OpenTutorial(Driver& game, const std::string& scene, const TutorialPlayer& 
 
 std::vector<LessonStep> StepsOf(const TutorialSceneData& scene) {
     std::vector<LessonStep> steps;
-    for (const LessonScript& script : scene.scripts) steps.insert(steps.end(), script.steps.begin(), script.steps.end());
+    for (const LessonScript& script : scene.scripts)
+        steps.insert(steps.end(), script.steps.begin(), script.steps.end());
     return steps;
 }
 

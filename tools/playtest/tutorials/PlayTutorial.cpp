@@ -42,10 +42,12 @@ Fault Play(Driver& game, const std::string& name, const TutorialSceneData& scene
         if (const Fault fault = CheckStep(game, scene, step)) return fmt::format("step '{}' {}", step.name, *fault);
         TapStep(game);
     }
-    if (Find<Lesson>() || Time::Scale() != 1 || !UIController::Instance().CanBack) return "the level is not handed back";
+    if (Find<Lesson>() || Time::Scale() != 1 || !UIController::Instance().CanBack)
+        return "the level is not handed back";
     if (!game.WaitFor([] { return GameController::Instance().isPlaying; }, 1)) return "the level does not start";
     const auto isServed = [](const PlacedCustomer& placed) { return CustomerOf(placed).foodOrders.empty(); };
-    if (scene.Has(LessonMove::Serve) && !std::ranges::all_of(scene.customers, isServed)) return "an order is not served";
+    if (scene.Has(LessonMove::Serve) && !std::ranges::all_of(scene.customers, isServed))
+        return "an order is not served";
     return std::nullopt;
 }
 
