@@ -8,6 +8,7 @@ namespace zestora {
 namespace {
 
 const Vec2 kCardSize{212, 244};
+constexpr float kOverNextRow = -0.01f;
 
 BattlePassDataController& Pass() { return BattlePassDataController::Instance(); }
 
@@ -48,7 +49,7 @@ void BattlePassElementController::AddLevelBadge(int passLevel) {
     const bool isReached = bped.BPLevel <= passLevel;
     Kit::Box(row, isReached ? "rewards/track_lit" : "rewards/track_grey", {}, {kSize.x + 2, 32});
     if (bped.BPLevel == passLevel && passLevel != BattlePassDataController::MAX_BPLEVEL) {
-        Kit::Image(row, "rewards/marker", {kSize.x / 2 - 12, 0}).GetNode().name = "Marker";
+        Kit::Image(row, "rewards/marker", {kSize.x / 2, 0}).GetNode().z = kOverNextRow;
     }
     Kit::Image(row, isReached ? "rewards/badge_lit" : "rewards/badge_grey");
     Kit::Label(row, std::to_string(bped.BPLevel), {0, 1}, {80, 50}, Kit::Outlined(38));
