@@ -34,6 +34,9 @@ struct Place {
     void RequireDrawnInSomeState(const std::string& picture) const {
         Require(picture.empty() || IsDrawnInSomeState(picture), "the picture " + picture + " is missing at some level");
     }
+    void RequireRig(const std::string& rig) const {
+        Require(Resources::Locate("rigs/" + rig + ".json").has_value(), "there is no rig " + rig);
+    }
 
     std::string file;
     std::string key;
@@ -204,7 +207,11 @@ void CheckAssets(const KitchenData& kitchen) {
     Place(kitchen, "room", "").RequireDrawn(kitchen.room);
     Place(kitchen, "counter", "").RequireDrawn(kitchen.counter);
     Place(kitchen, "music", "").Require(Audio::Exists(kitchen.music), "there is no " + kitchen.music);
-    for (const KitchenDecor& decor : kitchen.decor) Place(kitchen, "decor", "").RequireDrawn(decor.picture);
+    for (const KitchenDecor& decor : kitchen.decor) {
+        const Place place(kitchen, "decor", "");
+        place.RequireDrawn(decor.picture);
+        if (!decor.rig.empty()) place.RequireRig(decor.rig);
+    }
     for (const KitchenIngredient& ingredient : kitchen.ingredients) {
         const Place place(kitchen, "ingredients", ingredient.name);
         place.RequireDrawn(ingredient.picture);
@@ -221,9 +228,8 @@ void CheckAssets(const KitchenData& kitchen) {
             place.RequireDrawnInSomeState(part);
         place.RequireDrawn(station.base);
         place.RequireDrawn(station.lock);
-        for (const std::string& rig : {look.style.rig, look.style.foodRig}) {
-            place.Require(Resources::Locate("rigs/" + rig + ".json").has_value(), "there is no rig " + rig);
-        }
+        place.RequireRig(look.style.rig);
+        place.RequireRig(look.style.foodRig);
         place.Require(look.style.sound.empty() || Audio::Exists(look.style.sound), "there is no " + look.style.sound);
     }
     for (const auto& plate : kitchen.plates) Place(kitchen, "plates", plate.name).RequireDrawn(plate.picture);

@@ -125,6 +125,7 @@ struct KitchenDecor {
     bool inRoom = false;
     int ingredientId = 0;  // the picture follows this upgrade level, or the machine's
     int machineId = 0;
+    std::string rig;  // what keeps it moving; empty if it stands still
 };
 
 struct KitchenData {

@@ -48,6 +48,7 @@ void KitchenReader::ReadDecor(const DataEntry& entry) {
     KitchenDecor decor{InAtlas(entry["picture"].Text()), entry["at"].Point(), entry.Bool("inRoom", false)};
     if (const auto ingredient = entry.Optional("ingredient")) decor.ingredientId = IngredientId(*ingredient);
     decor.machineId = entry.Int("machine", 0);
+    if (const auto motion = entry.Optional("motion")) decor.rig = "decor/" + motion->Text();
     entry.RefuseUnreadKeys();
     kitchen.decor.push_back(std::move(decor));
 }

@@ -1,7 +1,9 @@
 #include "stations/kitchen/KitchenScene.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/anim/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "foundation/config/LevelDataController.h"
@@ -19,6 +21,7 @@ namespace zestora {
 namespace {
 
 constexpr float kClockDepth = -1;
+constexpr float kDecorPaceSpread = 0.2f;
 
 bool IsPlayable(const KitchenData& kitchen) {
     try {
@@ -61,6 +64,16 @@ LevelDescription DescribeLevel(const KitchenData& kitchen) {
     return level;
 }
 
+void AddDecor(Node& node, const KitchenDecor& decor, const std::string& drawing) {
+    if (decor.rig.empty()) {
+        node.Add<Sprite>(drawing);
+        return;
+    }
+    // The pace depends on the place, so that a row of lanterns does not swing in step.
+    const float pace = 1 + kDecorPaceSpread * std::sin(decor.at.x);
+    node.Add<Rig>(decor.rig).SetVariable("picture", drawing).Play("idle", true, pace);
+}
+
 void AddScenery(Node& stage, const KitchenData& kitchen, bool inRoom) {
     stage.Make<Sprite>(inRoom ? "Room" : "Counter", PictureAt(inRoom ? kitchen.room : kitchen.counter, 1));
     // Decor follows the main save, on event levels too.
@@ -69,7 +82,7 @@ void AddScenery(Node& stage, const KitchenData& kitchen, bool inRoom) {
         if (decor.inRoom != inRoom) continue;
         const int level = decor.ingredientId != 0 ? store.GetIngredientLevel(decor.ingredientId)
                                                   : store.GetMachineLevel(decor.machineId);
-        stage.AddChild({}, decor.at).Add<Sprite>(PictureAt(decor.picture, level));
+        AddDecor(stage.AddChild({}, decor.at), decor, PictureAt(decor.picture, level));
     }
 }
 
