@@ -18,6 +18,13 @@ TEST_F(PackagedTutorials, EachServesItsDishesAndHandsTheLevelBack) {
     }
 }
 
+TEST_F(PackagedTutorials, EveryDishHintLightsWhereTheDishComesFrom) {
+    for (const std::string& kitchen : KitchenNames()) {
+        EXPECT_THAT(FindDishHintFaults(game, kitchen), testing::IsEmpty());
+        game.Restart();
+    }
+}
+
 TEST_F(PackagedTutorials, EachIsLoadedByALevelOfItsOwnRestaurant) {
     for (const std::string& scene : TutorialSceneNames()) {
         if (scene == "Restaurant1_1") continue;

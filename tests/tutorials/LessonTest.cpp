@@ -166,6 +166,14 @@ TEST_F(LessonTest, LeavingInTheMiddleGivesTheBackKeyBack) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(LessonTest, TheCafesLevelsCanBeWonFromTheirTutorialScenes) {
+    for (const char* scene : {"Restaurant1_2", "Restaurant1_3", "Restaurant1_4"}) {
+        ASSERT_TRUE(OpenTutorial(game, scene, {.upgradeLevel = 2}));
+        Staging::AllowHints(game);
+        EXPECT_TRUE(Autoplay(game).isWon) << scene;
+    }
+}
+
 TEST_F(LessonTest, TheComboLessonEarnsACombo) {
     ASSERT_TRUE(OpenTutorial(game, "Restaurant1_2"));
     TapSteps(4);

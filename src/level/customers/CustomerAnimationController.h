@@ -22,6 +22,8 @@ public:
     void SetOffended(bool isOffended);
     // Changes the clip only when the current one has completed a cycle.
     void UpdateWaitingAnimation(float percentTimeRemain);
+    // The next change of mood does not wait for the end of the running clip.
+    void CutClipShort() { isCompleted = true; }
 
     void PlayAppearAudioClip() const { Say("hi"); }
     void PlayHappyAudioClip() const { Say("happy"); }

@@ -132,6 +132,7 @@ Task CustomerController::TakeSeat() {
     co_await Wait(0.3);
 
     remainTime = waitTime * waitTimePercent;
+    if (PatienceShare() < kContentShare) animationController->CutClipShort();
     isWaiting = true;
     ShowOrders();
 }

@@ -37,13 +37,18 @@ void ShowInLevel(std::vector<TutorialStep> steps, bool holdsBackKey = true) {
     TutorialRunner::Begin(Scenes::ActiveRoot(), {.steps = std::move(steps), .holdsBackKey = holdsBackKey});
 }
 
-// The piece that the player taps first to get that ingredient.
-const KitchenPiece& SourceOf(const KitchenData& kitchen, int ingredientId) {
+// The name of the piece that the player taps first to get that ingredient.
+const std::string& SourceOf(const KitchenData& kitchen, int ingredientId) {
     const auto topping = std::ranges::find(kitchen.toppings, ingredientId, &KitchenTopping::ingredientId);
-    if (topping != kitchen.toppings.end()) return *topping;
+    if (topping != kitchen.toppings.end()) return topping->name;
     const auto holder = std::ranges::find(kitchen.holders, ingredientId, &KitchenHolder::ingredientId);
-    if (holder != kitchen.holders.end()) return *holder;
-    return *std::ranges::find(kitchen.stations, ingredientId, &KitchenStation::ingredientId);
+    if (holder != kitchen.holders.end()) return holder->name;
+    // An oven only bakes what another station has laid out.
+    const KitchenStation& station = *std::ranges::find_if(kitchen.stations, [&](const KitchenStation& each) {
+        return each.ingredientId == ingredientId && each.Info().start != StationStart::Plate;
+    });
+    const bool needsNoTap = station.Info().delivery == StationDelivery::FillsPlates && station.Info().start != StationStart::Tap;
+    return needsNoTap ? station.plates.front() : station.name;
 }
 
 // "toast + jam > toast with jam", in pictures.
@@ -100,7 +105,7 @@ void ShowHeartPanel(Vec3 heartPosition) {
 void ShowFoodPanel(int foodId, Vec3 orderPosition) {
     const KitchenData& kitchen = Kitchen::Instance().Data();
     const KitchenFood& dish = *kitchen.FindFood(foodId);
-    const std::string& source = SourceOf(kitchen, dish.ingredientIds.back()).name;
+    const std::string& source = SourceOf(kitchen, dish.ingredientIds.back());
     const Spot order = SpotAround(orderPosition, kOrderSize);
     Advice advice{.illustration = [&kitchen, &dish](Node& place) { DrawRecipe(place, kitchen, dish); },
                   .deafSeconds = kSurpriseSeconds};

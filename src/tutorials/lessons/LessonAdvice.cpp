@@ -13,7 +13,9 @@ namespace {
 
 // The figure above the counter, from where its middle meets the counter's edge.
 constexpr Vec3 kFigureCentre{0, 1.55f, 0};
-constexpr Vec2 kFigureSize{210, 300};
+constexpr Vec2 kFigureSize{230, 300};
+constexpr Vec3 kComboBadgeCentre{0.55f, 3.1f, 0};
+constexpr Vec2 kComboBadgeSize{240, 190};
 
 Spot SpotOfBoard(const CustomerController& customer, const char* part = "Card") {
     return SpotOf(customer.Seat().OrderBoard().FindChild(part));
@@ -22,6 +24,16 @@ Spot SpotOfBoard(const CustomerController& customer, const char* part = "Card") 
 Spot SpotOfOrder(const CustomerController& customer) {
     const Vec3 seat = customer.Seat().GetNode().WorldPosition();
     return Joined(SpotAround(seat + kFigureCentre, kFigureSize), SpotOfBoard(customer));
+}
+
+Spot SpotOfOrders(const std::vector<CustomerController*>& customers) {
+    Spot all = SpotOfOrder(*customers.front());
+    for (const CustomerController* customer : customers) all = Joined(all, SpotOfOrder(*customer));
+    return all;
+}
+
+Spot SpotOfComboBadge(const CustomerController& customer) {
+    return SpotAround(customer.Seat().GetNode().WorldPosition() + kComboBadgeCentre, kComboBadgeSize);
 }
 
 Spot SpotOfIceCream() {
@@ -44,13 +56,18 @@ Advice Lesson::AdviceFor(const LessonStep& step) const {
     switch (step.move) {
         case LessonMove::Listen: advice.mood = ChefMood::Wink; break;
         case LessonMove::LookAtOrder: advice.spot = SpotOfOrder(*customers[0]); break;
+        case LessonMove::LookAtImpatience:
+            advice.spot = SpotOfOrder(*customers[0]);
+            advice.mood = ChefMood::Sad;
+            break;
         case LessonMove::LookAtSecondOrder: advice.spot = SpotOfOrder(*customers[1]); break;
-        case LessonMove::LookAtPatience:
+        case LessonMove::LookAtBar:
             advice.spot = SpotOfBoard(*customers[0], "Patience");
             advice.mood = ChefMood::Think;
             break;
         case LessonMove::LookAtCombo:
             advice.spot = SpotOf(&ComboBarController::Instance().GetNode());
+            advice.alsoLit = {Joined(SpotOfOrder(*customers[0]), SpotOfComboBadge(*customers[0]))};
             advice.mood = ChefMood::Wink;
             break;
         case LessonMove::LookAtIceCream: advice.spot = SpotOfIceCream(); break;
@@ -66,7 +83,7 @@ Advice Lesson::AdviceFor(const LessonStep& step) const {
         case LessonMove::GiveIceCream:
             pointAt(step.move == LessonMove::UsePudding ? SpotOfControl("Pudding") : SpotOfIceCream());
             advice.mood = ChefMood::Think;
-            for (const CustomerController* customer : customers) advice.alsoLit.push_back(SpotOfOrder(*customer));
+            advice.alsoLit = {SpotOfOrders(customers)};
             break;
     }
     return advice;

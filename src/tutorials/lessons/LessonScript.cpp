@@ -113,11 +113,11 @@ const LessonScript kScripts[] = {
     {"PuddingTutorialController", {
         {"pudding",       Fixed(1),                       UsePudding,        "tut_pudding"}}},
     {"IceCreamSelectTutorial", {
-        {"intro",         Fixed(3.5),                     LookAtOrder,       "tut_ice_cream_intro"},
+        {"intro",         Fixed(3.5),                     LookAtImpatience,  "tut_ice_cream_intro"},
         {"give",          Fixed(0.2),                     GiveIceCream,      "tut_ice_cream_give"},
         {"auto",          Fixed(1),                       LookAtOrder,       "tut_ice_cream_auto"}}},
     {.controller = "IcecreamUseTutorial", .steps = {
-        {"patience",      Fixed(1),                       LookAtPatience,    "tut_ice_cream_patience"},
+        {"patience",      Fixed(1),                       LookAtBar,         "tut_ice_cream_patience"},
         {"stock",         Fixed(0),                       LookAtIceCream,    "tut_ice_cream_stock"},
         {.name = "truck", .wait = Fixed(0), .move = Listen, .text = "tut_ice_cream_truck", .picture = "icons/ice_cream"}},
      .handsLevelBack = false},

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/shell/UIController.h"
 #include "level/hud/ConditionViolatePanelController.h"
+#include "level/loop/GameController.h"
 #include "tutorials/overlay/TutorialOverlay.h"
 
 namespace zestora {
@@ -17,6 +18,12 @@ constexpr float kBehindOverlays = 1;
 
 // The notice of a broken condition stops the game a frame after it has come up.
 bool IsLevelInterrupted() { return Time::Scale() == 0 || Find<ConditionViolatePanelController>(); }
+
+// A continue offer that came up in the same frame as the overlay keeps the game stopped.
+void ResumeLevel() {
+    const auto* level = Find<GameController>();
+    if (!level || !level->IsWaiting()) Time::SetScale(1);
+}
 
 }  // namespace
 
@@ -62,7 +69,7 @@ void TutorialRunner::ShowStep() {
 
 void TutorialRunner::OnClickStep() {
     overlay = nullptr;
-    if (StopsTime()) Time::SetScale(1);
+    if (StopsTime()) ResumeLevel();
     const TutorialStep& step = plan.steps[current++];
     const bool isLast = current == plan.steps.size();
     // Before the last action, so that a panel which it opens goes on the panel stack.

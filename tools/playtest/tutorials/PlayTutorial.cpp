@@ -4,13 +4,17 @@
 #include <optional>
 
 #include "engine/core/Time.h"
+#include "engine/gfx/Spotlight.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Node.h"
 #include "foundation/shell/UIController.h"
 #include "level/customers/CustomerController.h"
 #include "level/loop/GameController.h"
+#include "playtest/kitchens/OpenKitchen.h"
 #include "playtest/tutorials/OpenTutorial.h"
 #include "stations/kitchen/Kitchen.h"
+#include "stations/kitchen/KitchenFile.h"
+#include "tutorials/hints/HintPanels.h"
 #include "tutorials/lessons/Lesson.h"
 #include "tutorials/overlay/TutorialOverlay.h"
 
@@ -67,6 +71,22 @@ std::vector<std::string> FindTutorialFaults(Driver& game, const std::string& nam
                                          static_cast<int>(player.tier), player.hasInstantCook ? ", instant cook" : "",
                                          *fault));
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> FindDishHintFaults(Driver& game, const std::string& kitchenName) {
+    const KitchenData kitchen = LoadKitchen(kitchenName).value();
+    PrepareKitchen(game, kitchen, 1);
+    OpenKitchen(game, kitchenName);
+    std::vector<std::string> faults;
+    for (const KitchenFood& food : kitchen.foods) {
+        if (!food.isDish) continue;
+        ShowFoodPanel(food.id, {0, 2, 0});
+        if (!WaitForStep(game) || Find<Spotlight>()->holes.size() != 2) {
+            faults.push_back(fmt::format("{}: the hint of dish {} does not light its source", kitchenName, food.id));
+        }
+        TapStep(game);
     }
     return faults;
 }
