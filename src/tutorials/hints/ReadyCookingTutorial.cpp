@@ -1,6 +1,5 @@
 #include "tutorials/hints/ReadyCookingTutorial.h"
 
-#include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "foundation/kit/Effects.h"
@@ -12,9 +11,8 @@ namespace zestora {
 namespace {
 
 constexpr double kIdleSeconds = 8;
-// She looks in over the bottom edge, which leaves the customers and most of the worktop in view.
-constexpr Vec2 kPeeking{-150, 70};
-constexpr Vec2 kHidden{-150, -240};
+// On the serving board, where it hides neither an order nor anything to tap.
+constexpr Vec2 kPlace{70, -6};
 
 }  // namespace
 
@@ -35,11 +33,10 @@ bool ReadyCookingTutorial::CanShowTut() {
     isShow = true;
     gameController.isShowAds = true;
 
-    Node& corner = GetNode().OnLayer(Layer::Hud).FillView().AddChild("Corner").Anchored(Anchor::BottomRight);
-    Animate(Kit::Image(corner, "chef/portrait_wink", kHidden).GetNode()).MoveTo(kPeeking, 0.35f, Ease::BackOut);
-    Node& speech = corner.AddChild("Speech", {-540, 86});
-    Kit::SpeechBubble(speech, Tr("tut_ready_cooking"), {0, 0}, {500, 140}, Anchor::Right);
-    Kit::PopIn(speech, 0.2f);
+    Node& call = GetNode().OnLayer(Layer::Hud).AddChild("Call", kPlace);
+    Kit::SpeechBubble(call, Tr("tut_ready_cooking"), {0, 0}, {960, 110}, Anchor::Left);
+    Kit::Sway(Kit::Icon(call, "chef/head_happy", {-590, 20}, 190).GetNode(), 6, 1.4f);
+    Kit::PopIn(call);
     PlaySfx("sfx/hint");
     return true;
 }
