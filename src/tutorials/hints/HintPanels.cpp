@@ -47,7 +47,8 @@ const std::string& SourceOf(const KitchenData& kitchen, int ingredientId) {
     const KitchenStation& station = *std::ranges::find_if(kitchen.stations, [&](const KitchenStation& each) {
         return each.ingredientId == ingredientId && each.Info().start != StationStart::Plate;
     });
-    const bool needsNoTap = station.Info().delivery == StationDelivery::FillsPlates && station.Info().start != StationStart::Tap;
+    const bool needsNoTap =
+        station.Info().delivery == StationDelivery::FillsPlates && station.Info().start != StationStart::Tap;
     return needsNoTap ? station.plates.front() : station.name;
 }
 

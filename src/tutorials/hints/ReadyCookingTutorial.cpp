@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kIdleSeconds = 8;
 // On the serving board, where it hides neither an order nor anything to tap.
-constexpr Vec2 kPlace{70, -6};
+constexpr Vec2 kPlace{130, -6};
 
 }  // namespace
 
@@ -35,7 +35,8 @@ bool ReadyCookingTutorial::CanShowTut() {
 
     Node& call = GetNode().OnLayer(Layer::Hud).AddChild("Call", kPlace);
     Kit::SpeechBubble(call, Tr("tut_ready_cooking"), {0, 0}, {960, 110}, Anchor::Left);
-    Kit::Sway(Kit::Icon(call, "chef/head_happy", {-590, 20}, 190).GetNode(), 6, 1.4f);
+    Node& badge = Kit::Icon(call, "level/booster_seat", {-605, 6}, 164).GetNode();
+    Kit::Sway(Kit::Icon(badge, "chef/head_happy", {0, 20}, 150).GetNode(), 6, 1.4f);
     Kit::PopIn(call);
     PlaySfx("sfx/hint");
     return true;
