@@ -5,7 +5,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <iostream>
 
 #include "engine/Engine.h"
 #include "engine/gfx/DrawList.h"
@@ -72,11 +71,10 @@ Round PlayRound(DriverOptions options, int steps, bool trace) {
     options.now += std::chrono::days(seed * 23 % 365);
     Driver game(options);
     PrepareSave(game, seed);
-    Monkey monkey(game, seed);
+    Monkey monkey(game, seed, trace);
     DrawList drawList;
     for (int step = 1; step <= steps; ++step) {
         const std::string deed = monkey.Step();
-        if (trace) std::cerr << fmt::format("{} {} [{}, time scale {}]\n", step, deed, game.Scene(), Time::Scale());
         drawList.Collect(Engine::Current().Root());
         std::vector<std::string> faults = NegativeBalances();
         if (step % kStepsBetweenEscapes == 0 && !monkey.FindsWayOut()) faults.push_back(DescribeDeadEnd(game));

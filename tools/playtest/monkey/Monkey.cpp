@@ -41,17 +41,25 @@ std::string Monkey::Step() {
     // Often no pause at all: taps that race a closing panel find the most.
     if (Roll(3) > 0) game.Frames(Roll(40));
     if (Engine::Current().QuitRequested()) game.Restart();
+    Trace(deed);
     return deed;
 }
 
 bool Monkey::FindsWayOut() {
     constexpr int kTries = 300;
     for (int i = 0; i < kTries && !IsAtLiberty(game); ++i) {
-        if (!game.Tap("Close")) Roll(3) == 0 ? Back() : TapControl();
+        Trace("to get out: " + (game.Tap("Close") ? "tap Close" : Roll(3) == 0 ? Back() : TapControl()));
         game.WaitFor([&] { return IsAtLiberty(game); }, 1.5);
         if (Engine::Current().QuitRequested()) game.Restart();
     }
     return IsAtLiberty(game);
+}
+
+void Monkey::Trace(const std::string& deed) const {
+    if (!traced) return;
+    UIController& panels = UIController::Instance();
+    fmt::print(stderr, "{} [{}, time scale {}, {} panels{}]\n", deed, game.Scene(), Time::Scale(), panels.StackLenght(),
+               panels.CanBack ? "" : ", no back key");
 }
 
 Vec2 Monkey::AnyPixel() {

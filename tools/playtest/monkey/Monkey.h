@@ -11,7 +11,8 @@ namespace zestora {
 
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed) : game(driver), dice(seed) {}
+    // A traced monkey tells standard error what it does.
+    Monkey(Driver& driver, std::uint64_t seed, bool isTraced) : game(driver), dice(seed), traced(isTraced) {}
 
     // Does one thing and says what it was.
     std::string Step();
@@ -21,6 +22,7 @@ public:
 private:
     int Roll(int sides) { return static_cast<int>(dice() % sides); }
     Vec2 AnyPixel();
+    void Trace(const std::string& deed) const;
 
     std::string TapControl();
     std::string TapTwoControls();
@@ -37,6 +39,7 @@ private:
 
     Driver& game;
     std::mt19937_64 dice;  // its own, since the game's starts over at every restart
+    bool traced;
 };
 
 }  // namespace zestora
