@@ -131,7 +131,7 @@ TEST_F(PackagedKitchens, EachIsBuiltAtEveryUpgradeLevelWithRoomForEveryTap) {
         if (!kitchen) continue;
         const RestaurantData& restaurant = EnterRestaurant(game, *kitchen);
         EXPECT_EQ(restaurant.sceneName, scene);
-        ExpectNames(restaurant);
+        if (!kitchen->isEvent) ExpectNames(restaurant);  // for the upgrade panels
         EXPECT_NO_THROW(CheckUnlocks(*kitchen, restaurant));
         for (int level = 1; level <= kMaxUpgradeLevel; ++level) {
             SCOPED_TRACE(scene + " at upgrade level " + std::to_string(level));

@@ -112,6 +112,11 @@ void LevelCard::ShowGoals(const LevelData& level) {
     }
 }
 
+void LevelCard::ShowOnePass() {
+    for (SubLevelBtnController* marker : subLevelBtns) marker->GetNode().SetActive(marker == subLevelBtns.front());
+    subLevelBtns.front()->GetNode().position.x = 0;
+}
+
 void LevelCard::DropChosenBoosters() { boosters->OnSelectLevelChange(); }
 
 }  // namespace zestora

@@ -24,6 +24,8 @@ inline bool IsPlayable(LevelOffer offer) { return offer == LevelOffer::Play || o
 class LevelCard : public Component {
 public:
     void Show(const LevelData& level, int wins, LevelOffer offer);
+    // For levels that are won only once.
+    void ShowOnePass();
     // For another level, the boosters that were ticked for the last one are put back.
     void DropChosenBoosters();
     Node& PlayButton() const { return *playBtn; }

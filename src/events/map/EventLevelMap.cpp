@@ -1,0 +1,74 @@
+#include "events/map/EventLevelMap.h"
+
+#include <algorithm>
+
+#include "events/data/EventBoxes.h"
+#include "events/data/EventDataController.h"
+#include "events/map/EventLevelBoxController.h"
+#include "foundation/config/LevelDataController.h"
+#include "foundation/online/FirebaseServiceController.h"
+#include "foundation/shell/rewards/RewardPanelController.h"
+#include "platform/Preferences.h"
+
+namespace zestora {
+namespace {
+
+constexpr LevelMap::Pace kPace{.playDelay = 1, .minScrollSpeed = 500};
+constexpr const char* kLevelPlayedKey = "level_played";
+
+}  // namespace
+
+EventLevelMap::EventLevelMap()
+    : LevelMap(EventDataController::Instance(), kPace), events(EventDataController::Instance()) {}
+
+void EventLevelMap::Init(int chapterId) {
+    events.currentChapter = chapterId;
+    const bool isBoxOpened = events.HasRestaurantRewarded(chapterId, GroupOf(events.GetHighestLevel(chapterId)));
+    const LevelRange range = isBoxOpened ? FollowingRange(events, chapterId) : ReachedRange(events, chapterId);
+    const bool hasKeyBox = !range.IsFull() || !isBoxOpened;
+
+    Card().ShowOnePass();
+    Node& place = ShowLevels(chapterId, range.end, std::min(range.end, events.GetFocusKeyLevel(chapterId)), hasKeyBox);
+    if (hasKeyBox) place.Add<EventLevelBoxController>(*this, range);
+
+    JumpToLevel(GetFocusLevelIndex());
+    const auto& won = LevelDataController::Instance().lastestPassedLevel;
+    if (range.IsFull() && hasKeyBox) {
+        FocusLevel(range.end);
+    } else if (won && won->chapter == chapterId) {
+        FocusLevel(won->id);
+    }
+}
+
+void EventLevelMap::OnClickOpenLevelBox() {
+    const int highest = events.GetHighestLevel(Chapter());
+    if (auto reward = BoxRewardAfter(highest)) ShowReward(std::move(*reward));
+    events.SetRestaurantRewarded(Chapter(), GroupOf(highest));
+
+    if (highest < events.GetTotalLevelsPerRestaurant(Chapter())) {
+        Init(Chapter());
+    } else {
+        FirebaseServiceController::Instance().TrackingEvent(Chapter(), "complete");
+    }
+}
+
+bool EventLevelMap::IsPassed(const LevelData& level) const { return events.GetLevelState(level.chapter, level.id) > 0; }
+
+LevelMarks EventLevelMap::MarksOf(const LevelData& level, bool) const {
+    return {.stars = IsPassed(level) ? 1 : 0, .starPlaces = 1, .showsKey = IsPassed(level)};
+}
+
+LevelOffer EventLevelMap::OfferOf(const LevelData& level) const {
+    return IsPassed(level) ? LevelOffer::Passed : LevelOffer::Play;
+}
+
+void EventLevelMap::OnPlayAccepted(const LevelData& level) {
+    const std::string played =
+        fmt::format("{}_{}_{}", level.chapter, level.id, events.GetLevelState(level.chapter, level.id));
+    Preferences::Instance().SetString(kLevelPlayedKey, played);
+    const auto& analytics = FirebaseServiceController::Instance();
+    analytics.FASetUserProperty(kLevelPlayedKey, played);
+    analytics.TrackingEvent(level.chapter, "play");
+}
+
+}  // namespace zestora

@@ -1,0 +1,49 @@
+#include "playtest/events/StagedEvent.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Find.h"
+#include "events/data/EventBoxes.h"
+#include "events/data/EventDataController.h"
+#include "foundation/data/DataController.h"
+#include "foundation/data/TimeStamps.h"
+#include "foundation/shell/SceneController.h"
+#include "level/loop/GameController.h"
+#include "menu/hub/EventWindow.h"
+#include "playtest/Staging.h"
+
+namespace zestora::Staging {
+
+void OpenSettledMenu(Driver& game) {
+    WinUpTo(game, 1, 13);
+    auto& data = DataController::Instance();
+    for (const ItemType booster : data.GetAllItemIds()) {
+        data.HasRestaurantTutorial(ItemId(booster));
+        data.HasRestaurantTutorial(ItemId(booster) + 1);
+    }
+    SceneController::Instance().IsMenuLoaded = true;
+    OpenMenu(game);
+}
+
+void SkipTo(Driver& game, std::chrono::year_month_day day) {
+    game.Skip(ConvertToUnixTime(std::chrono::sys_days(day) + std::chrono::hours(12)) - UtcStamp());
+}
+
+void EnterEventWindow(Driver& game, int chapter, int levelsWon) {
+    OpenSettledMenu(game);
+    game.Skip(kEventWindows.at(chapter - kBbqChapter).UntilOpening() + 10 * kSecondsPerHour - 30);
+    auto& events = EventDataController::Instance();
+    for (int level = 1; level <= levelsWon; ++level) events.SetLevelState(chapter, level, 1);
+    events.SetRestaurantRewarded(chapter, GroupOf(levelsWon) - 1);
+    OpenSettledMenu(game);
+}
+
+void OpenEventMap(Driver& game, int chapter) {
+    if (!game.TapWhenReady(fmt::format("Event{}", chapter))) Log::Error("Event {} has no banner to tap", chapter);
+    game.Wait(2);
+}
+
+bool StartSelectedLevel(Driver& game) {
+    return game.TapWhenReady("Play") && game.WaitFor([] { return Find<GameController>() != nullptr; });
+}
+
+}  // namespace zestora::Staging
