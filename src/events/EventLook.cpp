@@ -33,7 +33,8 @@ void AddPoster(Node& parent, int chapter, Vec2 at) {
 }
 
 void AddTimeLeft(Node& parent, int chapter, Vec2 at) {
-    Kit::Timer(parent, at, [chapter] { return SecondsLeft(chapter); }, HoursAndMinutes, 320);
+    Kit::Timer(
+        parent, at, [chapter] { return SecondsLeft(chapter); }, HoursAndMinutes, 320);
 }
 
 }  // namespace zestora::EventLook

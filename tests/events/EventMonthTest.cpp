@@ -37,8 +37,8 @@ TEST_F(EventMonthTest, BothEventsAreAnnouncedOpenedPlayedPaidAndWipedOnSchedule)
     Staging::OpenSettledMenu(game);
     const GameData before = Data().GetGameData();
     const int keys = Data().GetTotalKeyGranted();
-    const std::map<int, int> played{{3, kBbqChapter}, {4, kBbqChapter}, {7, kItalyChapter}, {8, kItalyChapter},
-                                    {9, kItalyChapter}, {10, kBbqChapter}};
+    const std::map<int, int> played{{3, kBbqChapter},   {4, kBbqChapter},   {7, kItalyChapter},
+                                    {8, kItalyChapter}, {9, kItalyChapter}, {10, kBbqChapter}};
 
     std::string bbq, italy;
     std::vector<int> eventKeys;  // at the start of each day

@@ -30,8 +30,11 @@ TEST_F(SeasonsTest, ChristmasRunsFromDay331ToDay5ForThosePastLevel12) {
     EXPECT_FALSE(ChristmasEventController::IsEventActive());
 
     Staging::WinUpTo(game, 1, 12);
-    for (const auto& [day, isActive] : {std::pair{2027y / 11 / 26, false}, {2027y / 11 / 27, true},
-                                        {2028y / 1 / 5, true}, {2028y / 1 / 6, false}, {2028y / 11 / 26, true}}) {
+    for (const auto& [day, isActive] : {std::pair{2027y / 11 / 26, false},
+                                        {2027y / 11 / 27, true},
+                                        {2028y / 1 / 5, true},
+                                        {2028y / 1 / 6, false},
+                                        {2028y / 11 / 26, true}}) {
         Staging::SkipTo(game, day);
         EXPECT_EQ(ChristmasEventController::IsEventActive(), isActive) << FormatDateTime(Clock::UtcNow());
     }

@@ -15,7 +15,7 @@ void EventMessagePanel::Build() {
     EventLook::AddPoster(body, eventResId, {-290, -16});
     Kit::Sway(Kit::Icon(body, "icons/hourglass", {250, 110}, 170).GetNode(), 8);
 
-    Text& itemMessage = Kit::Label(body, {}, {250, -100}, {540, 220}, Kit::Ink(48));
+    Text& itemMessage = Kit::Label(body, {}, {250, -100}, {560, 220}, Kit::Ink(42));
     const char* message = eventResId == kItalyChapter ? "event_starts_italy" : "event_starts_bbq";
     auto& countdown = itemMessage.GetNode().Add<Countdown>(
         itemMessage, [this] { return std::trunc(startTime - UtcStamp()); },

@@ -15,8 +15,10 @@ void EventLosePanel::Init() {
 
     const Vec2 size{360, 116};
     Node& buttons = Kit::Row(body, kEventResultButtons, 28);
-    Kit::TextButton(buttons, "Continue", Kit::Tone::Orange, Tr("continue"), {}, [this] { OnLoseEventContinue(); }, size);
-    Kit::TextButton(buttons, "Replay", Kit::Tone::Green, Tr("lose_replay"), {}, [this] { OnClickReplay(); }, size)
+    Kit::TextButton(
+        buttons, "Continue", Kit::Tone::Orange, Tr("continue"), {}, [this] { OnLoseEventContinue(); }, size);
+    Kit::TextButton(
+        buttons, "Replay", Kit::Tone::Green, Tr("lose_replay"), {}, [this] { OnClickReplay(); }, size)
         .SetIcon("icons/energy")
         .SetPulsing(true);
 }

@@ -39,7 +39,9 @@ void AddEventProgress(Node& body, const LevelData& played, Phrase heading) {
 
     Node& strip = Kit::Box(body, "kit/inset", {middle, 68}, {980, 220}).GetNode();
     Kit::Box(strip, "kit/bar", {}, {kLevelsPerBox * kStopPitch, 36});
-    const auto placeOf = [](int index) { return Vec2((static_cast<float>(index) - kLevelsPerBox / 2.f) * kStopPitch, 0); };
+    const auto placeOf = [](int index) {
+        return Vec2((static_cast<float>(index) - kLevelsPerBox / 2.f) * kStopPitch, 0);
+    };
     const int first = GroupOf(played.id) * kLevelsPerBox + 1;
     for (int i = 0; i < kLevelsPerBox; ++i) {
         Kit::PopIn(AddStop(strip, played.chapter, first + i, placeOf(i)), static_cast<float>(i + 2) * kStopInterval);

@@ -38,7 +38,7 @@ void ChristmasPackController::Awake() {
     Node& card = GetNode().Sized(kCardSize);
     goods = &Kit::Box(card, "christmas/card", {}, kCardSize).GetNode();
     Kit::Rays(*goods, {0, 110}, 330);
-    Kit::Bob(Kit::Image(*goods, pack.picture, {0, 110}).GetNode(), 6, 2 + 0.3f * static_cast<float>(index));
+    Kit::Bob(Kit::Icon(*goods, pack.picture, {0, 98}, 280).GetNode(), 6, 2 + 0.3f * static_cast<float>(index));
     Kit::Image(*goods, "christmas/snow_cap", {0, kCardSize.y / 2});
 
     texts = &card.AddChild("Texts");

@@ -54,8 +54,9 @@ void HalloweenPanelController::Build() {
 
     goStart = &body.AddChild("Start");
     Kit::Label(*goStart, Tr("halloween_text"), {0, -168}, {1060, 96}, Kit::Ink(36));
-    Kit::TextButton(*goStart, "PlayHalloween", Kit::Tone::Green, Tr("play"), {0, -294}, [this] { OnClickPlayBtn(); })
-        .SetPulsing(true);
+    Kit::TextButton(*goStart, "PlayHalloween", Kit::Tone::Green, Tr("play"), {0, -294}, [this] {
+        OnClickPlayBtn();
+    }).SetPulsing(true);
 
     goPrepare = &body.AddChild("Prepare").SetActive(false);
     Kit::Label(*goPrepare, Tr("halloween_prepare"), {0, -180}, {1060, 60}, Kit::Ink(40));
