@@ -28,14 +28,14 @@ const std::optional<KitchenData>& KitchenOf(const std::string& sceneName) {
 // The station with its food done, which tells best what it is for. Under a base, one unit for each level is shown.
 Stack StationPictures(const KitchenStation& station, int level) {
     const StationLook& look = station.look;
+    // A teapot's cup has a place of its own only while the pot is lifted to pour.
+    const std::string food = station.stationClass == StationClass::Koucha ? "" : PictureIn(look.food, "done", level);
     Stack pictures{{PictureAt(station.base, level), station.baseAt}};
     const std::size_t units = station.base.empty() ? 1 : std::min<std::size_t>(level, station.units.size());
     for (std::size_t unit = 0; unit < units; ++unit) {
         const Vec2 at = station.units[unit].at;
         pictures.push_back({PictureIn(station.picture, "done", level), at});
-        for (const Vec2& foodAt : look.foodAt) {
-            pictures.push_back({PictureIn(look.food, "done", level), at + foodAt, look.foodScale});
-        }
+        for (const Vec2& foodAt : look.foodAt) pictures.push_back({food, at + foodAt, look.foodScale});
         pictures.push_back({PictureIn(look.front, "done", level), at});
         pictures.push_back({PictureIn(look.tool, "done", level), at + look.toolAt});
     }
