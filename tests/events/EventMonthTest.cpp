@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Analytics.h"
+#include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
 #include "tests/events/EventTest.h"
 
@@ -20,6 +21,7 @@ struct EventMonthTest : EventTest {
 
     // Wins the next five levels and claims their box.
     void PlayToTheNextBox(int chapter) {
+        Staging::AllowHints(game);
         Staging::OpenEventMap(game, chapter);
         for (int win = 0; win < 5; ++win) {
             ASSERT_TRUE(Staging::StartSelectedLevel(game));
