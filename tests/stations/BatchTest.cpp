@@ -66,6 +66,10 @@ TEST_F(Batch, ALockedMachineIsHiddenOrIgnoresTaps) {
     Open({StationEntry("Miso", R"("plates": "Plate")", 300), kOwnPlates, kHolder});
     EXPECT_FALSE(IsShown("Unit"));
     EXPECT_THAT(Plates(), IsEmpty());
+
+    Open({StationEntry("Curry", R"("plates": "Plate", "lock": "egg")", 300), kOwnPlates});
+    EXPECT_FALSE(IsShown("Unit"));
+    EXPECT_TRUE(IsShown("UnitLock"));
 }
 
 TEST_F(Batch, EachMisoUnitFillsItsOwnBowl) {

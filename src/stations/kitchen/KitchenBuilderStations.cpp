@@ -98,6 +98,8 @@ void KitchenBuilder::AddStation(const KitchenStation& station) {
             if (station.tapArea) area.offset += station.base.empty() ? station.units.front().at : station.baseAt;
             area.onDown = [&controller] { controller.ServeFood(); };
         }
+    } else if (!station.lock.empty()) {
+        units.front()->GetNode().SetActive(IsMachineUnlocked(station.machineId, data.isEvent));
     }
     if (station.machineId != 0 && !station.showLocked)
         group.SetActive(IsMachineUnlocked(station.machineId, data.isEvent));
