@@ -56,6 +56,13 @@ Stack IngredientPictures(const KitchenData& kitchen, int ingredientId, int level
     for (const KitchenTopping& topping : kitchen.toppings) {
         if (topping.ingredientId == ingredientId) return {{PictureAt(topping.picture, level)}};
     }
+    // A filling from a grill is drawn to lie in its bun or shell, and says little without it.
+    for (const KitchenHolder& holder : kitchen.holders) {
+        if (holder.ingredientId != ingredientId || holder.feeds.empty()) continue;
+        if (kitchen.FindStation(holder.feeds.front())->Info().delivery == StationDelivery::TapToMerge) {
+            return {{PictureAt(holder.picture, level)}};
+        }
+    }
     if (!kitchen.FindIngredient(ingredientId)) return {};
     KitchenFood alone;
     alone.ingredientIds = {ingredientId};
