@@ -132,7 +132,7 @@ TEST_F(LevelTest, ANewPlayerSeesNoBoosterAndALockedOneSaysWhatUnlocksIt) {
 }
 
 TEST_F(BoosterTest, BeforePlayATapTicksUnticksOrOpensTheShop) {
-    for (const ToggleBooster& booster : kToggleBoosters) {
+    for (const BoosterItem& booster : kToggleBoosters) {
         Data().GetTutorialData().push_back(ItemId(booster.item));
         Data().GetTutorialData().push_back(ItemId(booster.item) + 1);
     }

@@ -97,6 +97,21 @@ TEST_F(LevelTest, BurningAndTossingCostNothingWithoutTheirCondition) {
     ExpectWin();
 }
 
+TEST_F(LevelTest, ADishThrownAwayAfterClosingTimeDoesNotUndoTheWin) {
+    Play({.target = 1, .limitKind = Seconds, .limit = 20, .condition = ConditionKind::NoToss});
+    ServeCoffee();
+    PlateToast();
+    ASSERT_TRUE(game.WaitFor([] { return Level().isEndGame; }, 30));
+    ASSERT_TRUE(game.Tap("Plate1") && game.Tap("Plate1"));
+    ExpectWin();
+}
+
+TEST_F(LevelTest, AWaveShorterThanTheCustomerLimitComesAgain) {
+    Play({.target = 3, .limit = 3, .wave = "1_1"});
+    ServeEverybody();
+    ExpectWin();
+}
+
 TEST_F(LevelTest, AddedCustomersCanWinTheLevel) {
     Play({.target = 3, .limit = 1, .interval = 12});
     AwaitOffer("out_of_cus");

@@ -1,6 +1,7 @@
 // The pause, lose and win panels, and the back key.
 #include "engine/core/Time.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "foundation/shell/UIController.h"
 #include "level/panels/WinPanelController.h"
 #include "liveops/piggy/PiggyBreakShow.h"
 #include "platform/Preferences.h"
@@ -72,6 +73,15 @@ TEST_F(LevelPanelsTest, QuittingAsksFirstAndDropsTheBoosters) {
     EXPECT_EQ(Preferences::Instance().GetInt("on_click_quit"), 1);
 }
 
+TEST_F(LevelPanelsTest, QuittingUnderTheGoalCardGivesTheBackKeyBack) {
+    StagedLevel{}.Open(game);
+    game.Pause();
+    game.Resume();
+    for (const char* button : {"Exit", "Quit"}) Tap(button);
+    ASSERT_TRUE(game.Until("MainMenu"));
+    EXPECT_TRUE(UIController::Instance().CanBack);
+}
+
 TEST_F(LevelPanelsTest, ReplayCostsOneEnergyHoweverOftenItIsTapped) {
     Lose();
     Data().SetEnergy(0);
@@ -108,6 +118,22 @@ TEST_F(LevelPanelsTest, TheVideoAddsItsShareOnceAndTheMenuPaysAll) {
     EXPECT_EQ(Data().GetLevelState(1, 6), 1);
     EXPECT_EQ(Data().Gold(), goldBefore + total);
     EXPECT_FALSE(Preferences::Instance().HasKey("piggy_value")) << "it opens with level 7";
+}
+
+TEST_F(LevelPanelsTest, AWinIsPaidOnceWhereverTheGameIsClosedAfterIt) {
+    for (const bool returnsToMenu : {false, true}) {
+        const int gold = Data().Gold();
+        const int wins = Data().GetLevelState(1, 6);
+        Win();
+        if (returnsToMenu) {
+            Tap("Continue");
+            ASSERT_TRUE(game.Until("MainMenu"));
+        }
+        game.Restart();
+        WinLevelsUpTo(game, 0);
+        EXPECT_EQ(Data().GetLevelState(1, 6), wins + 1);
+        EXPECT_EQ(Data().Gold(), gold + 45);
+    }
 }
 
 TEST_F(LevelPanelsTest, ATakenPiggyBankIsRecordedBeforeItsShow) {

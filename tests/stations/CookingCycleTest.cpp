@@ -1,5 +1,7 @@
 // The stations that a holder fills and a tap empties: cooking, burning, tossing, and the boosters that bend them.
+#include "engine/anim/Rig.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/Sprite.h"
 #include "foundation/bus/MessageManager.h"
 #include "level/loop/GameController.h"
 #include "stations/base/MachineAnimationController.h"
@@ -177,6 +179,29 @@ TEST_F(CookingCycle, ASecondChanceBringsBurnedFoodBackAndTheEndOfTheLevelFreezes
     game.Tap("Unit");
     EXPECT_EQ(Unit().State(), Completed);
     EXPECT_THAT(Plates(), ElementsAre(0));
+}
+
+TEST_F(CookingCycle, APauseStopsTheFoodAndUnlessItHasAnAnimationOfItsOwnTheBody) {
+    for (const auto& [stationClass, bodySpeed] : {std::pair{"Bread", 0.f}, {"Waffle", 1.f}}) {
+        Open({.stations = StationEntry(stationClass), .plates = PlatesEntry(), .holders = kHolder});
+        const Rig& body = *Unit().GetNode().GetInChildren<Rig>();
+        Unit().animationController->Pause();
+        EXPECT_EQ(body.timeScale, bodySpeed) << stationClass;
+        Unit().animationController->Resume();
+        EXPECT_EQ(body.timeScale, 1);
+    }
+}
+
+TEST_F(CookingCycle, ACrepeGriddleIsDrawnByItsNumberOfPlaces) {
+    const std::string keys =
+        R"("plates": "Plate", "group": "Crepe", "base": "plate", "baseAt": [550, -220], "showLocked": true)";
+    for (const auto& [machine, drawing] : {std::pair{100, "cafe/plate_2"}, {300, ""}}) {
+        Open({.stations = UnitsEntry("Croissant", keys, machine),
+              .plates = PlatesEntry(),
+              .holders = kHolder,
+              .level = 2});
+        EXPECT_EQ(Kitchen::Instance().GetNode().FindChild("UnitBase")->Get<Sprite>()->PictureName(), drawing);
+    }
 }
 
 TEST_F(CookingCycle, AGroupShowsTheUnitsThatThePlayerOwns) {

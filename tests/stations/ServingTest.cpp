@@ -169,6 +169,17 @@ TEST_F(Serving, BoostersActOnTheOvenAndNotOnItsPlate) {
     EXPECT_FALSE(IsWanted(kWithSauce));
 }
 
+TEST_F(Serving, ABurnedPizzaThatIsBroughtBackCanBeServed) {
+    OpenPizzeria();
+    TapAll({"Tray", "Sauce", "Plate1"});
+    SecondsUntil(Burned);
+    Kitchen::Instance().Piece<PizzaMachine>("Unit")->BackToWorkingStatus();
+    EXPECT_EQ(Unit().TimeRemain(), 15);
+    Order({kWithSauce});
+    game.Tap("Unit");
+    EXPECT_FALSE(IsWanted(kWithSauce));
+}
+
 TEST_F(Serving, OnlyTheFirstBurnedPizzaBreaksTheCondition) {
     OpenPizzeria(ConditionKind::NoBurn);
     for (int pizza = 0; pizza < 2; ++pizza) {

@@ -13,16 +13,16 @@ namespace zestora {
 class Sprite;
 class Text;
 
-struct ToggleBooster {
+struct BoosterItem {
     ItemType item;
     const char* buttonName;
 };
 
 inline constexpr std::array kToggleBoosters{
-    ToggleBooster{ItemType::Double_Coin, "DoubleCoin"},
-    ToggleBooster{ItemType::Anti_OverCook, "AntiOvercook"},
-    ToggleBooster{ItemType::Instant_Cook, "InstantCook"},
-    ToggleBooster{ItemType::AutoServe, "AutoServe"},
+    BoosterItem{ItemType::Double_Coin, "DoubleCoin"},
+    BoosterItem{ItemType::Anti_OverCook, "AntiOvercook"},
+    BoosterItem{ItemType::Instant_Cook, "InstantCook"},
+    BoosterItem{ItemType::AutoServe, "AutoServe"},
 };
 
 class BoosterButton : public Component {

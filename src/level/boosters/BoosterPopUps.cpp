@@ -45,10 +45,10 @@ void UnlockItemPanelController::Build() {
     Node& body = FrameWithoutClose(Tr("booster_unlocked_title"), kPopUpSize, Kit::Tone::Purple);
     Present(body, itemId);
     Kit::Sparkles(body, {0, 150}, {560, 260});
-    Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, kButtonsY}, [this] { OnHide(); });
+    Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, kButtonsY}, [this] { OnClickContinue(); });
 }
 
-void UnlockItemPanelController::OnHide() {
+void UnlockItemPanelController::OnClickContinue() {
     if (Close() && then) then();
 }
 

@@ -30,7 +30,8 @@ public:
 
     UnlockItemPanelController(ItemType item, Callback onContinue) : itemId(item), then(std::move(onContinue)) {}
 
-    void OnHide() override;
+    void OnHide() override { OnClickContinue(); }
+    void OnClickContinue();
 
 private:
     void Build() override;

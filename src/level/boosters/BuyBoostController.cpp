@@ -8,6 +8,7 @@
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/shell/AudioController.h"
+#include "level/boosters/GamePlayBuyItemPanelController.h"
 #include "level/boosters/GamePlayItemBtn.h"
 #include "level/hud/ToppanelController.h"
 #include "level/loop/GameController.h"
@@ -27,10 +28,12 @@ class BoostPanel : public Panel {
         Kit::Showcase(body, "level/rocket", {-250, 195}, 180);
         Kit::Label(body, Tr("boost_text"), {130, 195}, {520, 170}, Kit::Ink(40));
         AddGamePlayItemBtns(body, {0, -50});
-        Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, -272}, [this] { OnHide(); });
+        Kit::TextButton(body, "Continue", Kit::Tone::Green, Tr("continue"), {0, -272}, [this] { OnClickContinue(); });
     }
 
-    void OnHide() override {
+    void OnHide() override { OnClickContinue(); }
+
+    void OnClickContinue() {
         if (!Close([] { BuyBoostController::Instance().OnBoostPanelClosed(); })) return;
         BuyBoostController::Instance().OnContinue();
         Time::SetScale(1);
@@ -73,13 +76,15 @@ void BuyBoostController::OnContinue() {
     }
 }
 
+void BuyBoostController::OnClickOpenBuyItemPanel(ItemType item) { GamePlayBuyItemPanelController::Spawn(item); }
+
 void BuyBoostController::OnBoostPanelClosed() {
     DisplayActiveIcon();
     if (std::exchange(addActiveAmount, 0) > 0) After(0.1, [] { PlaySfx("sfx/booster"); });
 }
 
 void BuyBoostController::DisplayActiveIcon() {
-    for (const ToggleBooster& booster : kToggleBoosters) {
+    for (const BoosterItem& booster : kToggleBoosters) {
         const bool isShown = std::ranges::count(shownItems, booster.item) > 0;
         if (!isShown && LevelDataController::Instance().CheckItemActive(booster.item)) ShowIcon(booster.item);
     }

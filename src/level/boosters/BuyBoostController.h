@@ -22,6 +22,8 @@ public:
     // Shows the icons of the active boosters, and reports each the first time.
     void DisplayActiveIcon();
     void OnBoostPanelClosed();
+    // For the boost panel and the pause panel alike.
+    void OnClickOpenBuyItemPanel(ItemType item);
 
 private:
     void Start() override { Run(Introduce()); }

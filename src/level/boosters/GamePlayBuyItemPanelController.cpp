@@ -23,7 +23,7 @@ void GamePlayBuyItemPanelController::OnClickBuy() {
     DataController& data = DataController::Instance();
     const int price = data.GetItemCost(itemId);
     if (data.Ruby() < price) {
-        offers->ShowPackInGame();
+        OnClickBuyRuby();
         return;
     }
     if (!Close(closeCallBack)) return;
@@ -34,11 +34,13 @@ void GamePlayBuyItemPanelController::OnClickBuy() {
     PlaySfx("sfx/purchase");
 }
 
+void GamePlayBuyItemPanelController::OnClickBuyRuby() { offers->ShowPackInGame(); }
+
 void GamePlayBuyItemPanelController::Build() {
     offers = &GetNode().Add<OfferRotation>();
     CounterPill& rubies = Kit::RubyCounter(Backdrop(), {}, 280);
     rubies.GetNode().Anchored(Anchor::TopRight, {-200, -170});
-    rubies.AddPlus("MoreRubies", [this] { offers->ShowPackInGame(); });
+    rubies.AddPlus("MoreRubies", [this] { OnClickBuyRuby(); });
 
     Node& body = Frame(ItemName(itemId), {860, 720});
     Kit::Showcase(body, ItemPicture(itemId), {0, 110}, 250);

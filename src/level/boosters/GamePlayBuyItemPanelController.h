@@ -20,6 +20,7 @@ public:
 private:
     void Build() override;
     void OnClickBuy();
+    void OnClickBuyRuby();
 
     ItemType itemId;
     Callback closeCallBack;

@@ -4,7 +4,6 @@
 #include "foundation/kit/Parts.h"
 #include "foundation/kit/Reward.h"
 #include "level/boosters/BuyBoostController.h"
-#include "level/boosters/GamePlayBuyItemPanelController.h"
 
 namespace zestora {
 
@@ -20,14 +19,14 @@ void GamePlayItemBtn::OnClickUnlocked() {
     else if (Quantity() > 0)
         boosts.AddItem(itemId);
     else
-        GamePlayBuyItemPanelController::Spawn(itemId);
+        boosts.OnClickOpenBuyItemPanel(itemId);
 }
 
 void AddGamePlayItemBtns(Node& parent, Vec2 at) {
     constexpr float kStep = 212;
     Node& tray = Kit::Box(parent, "kit/inset", at, {880, 260}).GetNode();
     float x = -1.5f * kStep;
-    for (const ToggleBooster& booster : kToggleBoosters) {
+    for (const BoosterItem& booster : kToggleBoosters) {
         tray.AddChild(booster.buttonName, {x, 36}).Add<GamePlayItemBtn>(booster.item);
         Kit::Label(tray, ItemName(booster.item), {x, -86}, {kStep - 8, 72}, Kit::Ink(27));
         x += kStep;

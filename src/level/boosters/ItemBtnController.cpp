@@ -44,8 +44,10 @@ void ItemBtnController::OnClickUnlocked() {
 void ItemBtnController::OpenShop() {
     ShopController& shop = ShopController::Instance();
     shop.OnClickItemPanel();
-    shop.onShopClose = Guard([this] { ShowHintOnce(Hint::Equip); });
+    shop.onShopClose = Guard([this] { ShowEquipTutorial(); });
 }
+
+void ItemBtnController::ShowEquipTutorial() { ShowHintOnce(Hint::Equip); }
 
 void ItemBtnController::OnSelectLevelChange() {
     if (std::exchange(isActive, false)) LevelDataController::Instance().RemoveItem(itemId);
@@ -87,7 +89,7 @@ BoosterRow& BoosterRow::Create(Node& parent, Vec2 at) {
     Node& node = parent.AddChild("Boosters", at).Sized(kToggleBoosters.size() * kStep - kGap, BoosterButton::kSide);
     auto& row = node.Add<BoosterRow>();
     float x = (BoosterButton::kSide - node.size.x) / 2;
-    for (const ToggleBooster& booster : kToggleBoosters) {
+    for (const BoosterItem& booster : kToggleBoosters) {
         row.buttons.push_back(&node.AddChild(booster.buttonName, {x, 0}).Add<ItemBtnController>(booster.item));
         x += kStep;
     }

@@ -22,6 +22,7 @@ private:
     void OnEnable() override;
     void OnClickUnlocked() override;
     void OpenShop();
+    void ShowEquipTutorial();
     void ShowHintOnce(BoosterHints::Hint hint);
     Task HideHandOnPress();
 

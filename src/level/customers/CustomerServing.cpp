@@ -77,7 +77,7 @@ Task CustomerController::TakeDish(Product* served, Vec3 foodPosition) {
     animationController->PlayAnimation(CustomerAnimationController::Clip::Happy);
     props.Sparkle(orderPosition);
     ComboBarController::Instance().SpawnComboEffect(Seat().TopSlot().WorldPosition() + kLift, combo);
-    if (game.Goals().objective == ObjectiveKind::Dishes) props.SpawnDish(orderPosition);
+    if (game.Goals().objective == ObjectiveKind::Dishes) props.SpawnDish(foodId, orderPosition);
 }
 
 }  // namespace zestora

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/data/RestaurantStore.h"
 #include "level/customers/CustomerFactory.h"
+#include "level/food/FoodAnimatorController.h"
 #include "level/food/FoodFactory.h"
 #include "level/food/TrashBinController.h"
 
@@ -17,16 +18,15 @@ constexpr double kDoubleTapSeconds = 0.5;
 Food::Food(FoodTemplate foodTemplate, bool isEventFood) : foodBase(std::move(foodTemplate)), isEvent(isEventFood) {}
 
 void Food::Awake() {
-    picture = &GetNode().AddChild("Picture");
-    AddFoodLayers(*picture, foodBase, isEvent);
+    animator = &GetNode().Make<FoodAnimatorController>("Picture");
+    AddFoodLayers(animator->GetNode(), foodBase, isEvent);
 }
 
 int Food::GetFoodValue(bool inEvent) const { return RestaurantStore::For(inEvent).GetFoodValue(IngredientIds()); }
 
-void Food::Pulse() { PlayFoodAppear(*picture); }
+void Food::Pulse() { animator->PlayFoodAppear(); }
 
 void Food::DisposeFood() {
-    PlayFoodIdle(*picture);
     // Otherwise the first tap in its next life could count as the second of a double tap.
     clickTimeStamp = kNever;
     GetNode().SetActive(false);

@@ -9,6 +9,8 @@
 
 namespace zestora {
 
+class FoodAnimatorController;
+
 class Food : public Component {
 public:
     Food(FoodTemplate foodTemplate, bool isEventFood);
@@ -37,7 +39,7 @@ private:
     void Awake() override;
 
     bool isEvent;
-    Node* picture = nullptr;
+    FoodAnimatorController* animator = nullptr;
 };
 
 // A tap serves it to a customer who wants it; a double tap throws away one that nobody wants.

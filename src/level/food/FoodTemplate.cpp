@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/anim/Tween.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Node.h"
 #include "foundation/data/RestaurantStore.h"
@@ -34,21 +33,6 @@ Node& AddFittedFood(Node& parent, const FoodTemplate& food, bool isEvent, Vec2 b
     const Vec2 room = box / glm::max(bounds.Size(), box);
     const float scale = std::min(room.x, room.y);
     return fitted.Scaled(scale).At(-bounds.Centre() * scale);
-}
-
-void PlayFoodAppear(Node& picture) {
-    picture.scale = {0.7f, 0.7f};
-    // In real time, because a hint about this very food may stop the game now.
-    Animate(picture, "pulse")
-        .Real()
-        .ScaleTo({1.1f, 1.2f}, 0.09f)
-        .ScaleTo({1.06f, 0.93f}, 0.08f, Ease::SineInOut)
-        .ScaleTo(1, 0.08f);
-}
-
-void PlayFoodIdle(Node& picture) {
-    StopTweens(picture);
-    picture.Scaled(1);
 }
 
 }  // namespace zestora

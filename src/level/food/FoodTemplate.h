@@ -30,9 +30,4 @@ struct FoodTemplate {
 Rect AddFoodLayers(Node& parent, const FoodTemplate& food, bool isEvent);
 // A child of `parent` that shows the food centred, shrunk if it is larger than `box`.
 Node& AddFittedFood(Node& parent, const FoodTemplate& food, bool isEvent, Vec2 box);
-// The "FoodAppear" motion: a food lands, or answers a tap.
-void PlayFoodAppear(Node& picture);
-// The "Idle" pose, in which a reused picture comes back.
-void PlayFoodIdle(Node& picture);
-
 }  // namespace zestora

@@ -9,6 +9,7 @@
 #include "foundation/kit/Effects.h"
 #include "foundation/kit/Parts.h"
 #include "foundation/shell/AudioController.h"
+#include "level/hud/ComboTextController.h"
 #include "level/hud/PropFactory.h"
 #include "level/loop/GameController.h"
 #include "liveops/achievements/AchivementController.h"
@@ -94,8 +95,7 @@ void ComboBarController::SpawnComboEffect(Vec3 spawnPos, int shownCombo) {
     Node& badge = effect.AddChild("Badge", {-150, 10}).Scaled(0).Rotated(8);
     Kit::Image(badge, bonus->picture);
     Kit::Label(badge, Tr("combo_count", shownCombo), {0, 22}, {210, 52}, Kit::Outlined(36));
-    Kit::Label(badge, fmt::format("+ {}", bonus->coins), {0, -26}, {180, 56},
-               Kit::Outlined(46, Align::Centre, Kit::kYellow));
+    ComboTextController::Spawn({0, -26}, badge, fmt::format("+ {}", bonus->coins), false);
     Animate(badge).ScaleTo(1, 0.25f, Ease::BackOut).Delay(0.9f).FadeTo(0, 0.4f);
     Animate(effect).MoveTo(effect.position + Vec2(0, 50), 1.6f);
     effect.DestroyAfter(kEffectSeconds);

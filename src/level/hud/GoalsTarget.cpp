@@ -68,7 +68,7 @@ Task GoalsTarget::Flight() {
     objectiveIcon->SetParent(GetNode(), true);
     conditionIcon->SetParent(GetNode(), true);
     Animate(*card).MoveTo(kHoisted, 0.5f, Ease::BackIn);
-    Animate(*blankLayer).FadeTo(0, 0.5f).ThenDestroy();
+    DestroyBlankLayer();
     co_await Wait(0.2);
 
     objectiveText->SetActive(false);
@@ -77,5 +77,7 @@ Task GoalsTarget::Flight() {
     co_await Wait(kFlightSeconds);
     FlyTo(*conditionIcon, ToppanelController::Instance().ConditionIcon(), Ease::QuadIn);
 }
+
+void GoalsTarget::DestroyBlankLayer() { Animate(*blankLayer).FadeTo(0, 0.5f).ThenDestroy(); }
 
 }  // namespace zestora

@@ -14,6 +14,7 @@ private:
     void Awake() override;
     void Start() override;
     Task Flight();
+    void DestroyBlankLayer();
 
     const LevelGoals goals;
     int levelId;

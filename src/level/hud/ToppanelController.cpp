@@ -7,6 +7,7 @@
 #include "foundation/kit/Effects.h"
 #include "foundation/kit/Meters.h"
 #include "foundation/shell/AudioController.h"
+#include "level/boosters/BuyBoostController.h"
 
 namespace zestora {
 namespace {
@@ -80,5 +81,7 @@ void ToppanelController::ShowBoostBtn(bool isshow) {
     if (isshow && !boostBtn->IsActiveSelf()) Kit::PopIn(*boostBtn);
     boostBtn->SetActive(isshow);
 }
+
+void ToppanelController::OnClickBoostBtn() { BuyBoostController::Instance().Init(); }
 
 }  // namespace zestora

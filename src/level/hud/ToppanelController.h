@@ -30,6 +30,7 @@ public:
     void OnLimitExtended(int amount);
     void CloseShop();
     void ShowBoostBtn(bool isshow);
+    void OnClickBoostBtn();
 
 private:
     void Awake() override;

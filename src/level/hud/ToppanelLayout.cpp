@@ -1,7 +1,6 @@
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/TooltipController.h"
-#include "level/boosters/BuyBoostController.h"
 #include "level/hud/ComboBarController.h"
 #include "level/hud/RuleIcons.h"
 #include "level/hud/ToppanelController.h"
@@ -65,7 +64,7 @@ void ToppanelController::BuildButtons() {
     Node& right = GetNode().AddChild("Right").Anchored(Anchor::TopRight, {0, kRow});
     right.AddChild("Combo", {-385, 0}).Add<ComboBarController>();
 
-    const auto openBoostPanel = [] { BuyBoostController::Instance().Init(); };
+    const auto openBoostPanel = [this] { OnClickBoostBtn(); };
     boostBtn =
         &Kit::IconButton(right, "Boost", Kit::Tone::Blue, "level/rocket", {-182, 0}, openBoostPanel, 98).GetNode();
     boostBtn->SetActive(false);

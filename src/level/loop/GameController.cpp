@@ -45,13 +45,21 @@ void GameController::ManualStartGameLoop() {
 }
 
 int GameController::RemainingLimit() const {
-    if (goals.limitKind == LimitKind::Customers) return goals.limit + bonusCustomer - score.totalServerCustomer;
-    return std::max(0, goals.limit + bonusTime - static_cast<int>(playTime));
+    const int left = goals.limitKind == LimitKind::Customers ? bonusCustomer - score.totalServerCustomer
+                                                             : bonusTime - static_cast<int>(playTime);
+    return std::max(0, goals.limit + left);
+}
+
+// A customer limit is met by one wave. Should that be too short, another follows, or the level could never end.
+bool GameController::CanSpawnNewWave() const {
+    const CustomerFactory& customers = CustomerFactory::Instance();
+    if (customers.isWorking || !CheckGameLimit()) return false;
+    return goals.limitKind == LimitKind::Seconds || customers.activeCustomers.empty();
 }
 
 bool GameController::CheckGameLimit() const { return RemainingLimit() > 0; }
 
-bool GameController::IsWon() const { return (CheckGameCondition() || isCheat) && Gain() >= goals.target; }
+bool GameController::IsWon() const { return (CheckGameCondition() || isCheat) && CheckObjective(); }
 
 void GameController::OnCustomerGiveHeart() {
     ++score.totalHeart;
@@ -71,6 +79,11 @@ void GameController::OnFoodServed(int foodId) {
     if (goals.objective == ObjectiveKind::Dishes) ScaleObjecttiveIcon();
     ComboBarController& comboBar = ComboBarController::Instance();
     comboBar.SetCombo(comboBar.Combo() + 1);
+}
+
+// Closing time sends everybody home, so that a hurried double tap finds a dish that nobody wants any more.
+void GameController::OnPlayerThrowFood(int foodId) {
+    if (!isEndGame) score.throwFoods.push_back(foodId);
 }
 
 void GameController::SendMessageBurnedViolate(Vec3 machinePosition) {
@@ -135,7 +148,7 @@ void GameController::OnClickCompleteLevel() {
         playTime = goals.limit + bonusTime + 1;
     } else {
         // Whoever is on the way out still has to arrive at the door.
-        const int missing = std::max(0, RemainingLimit());
+        const int missing = RemainingLimit();
         score.totalServerCustomer += missing;
         score.totalCustomerVisited += missing;
     }

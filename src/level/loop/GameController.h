@@ -40,7 +40,7 @@ public:
     const LevelGoals& Goals() const { return goals; }
     const LevelScore& Score() const { return score; }
     int Gain() const { return score.Gain(goals.objective); }
-    // Seconds or customers, continues included.
+    // Seconds or customers, continues included; never below 0.
     int RemainingLimit() const;
     bool IsWon() const;
     // The player may stop the level for a panel: it is running, and has not ended.
@@ -58,7 +58,8 @@ public:
     void IncreaseGold(int value, bool isCombo);
     void OnFoodServed(int foodId);
     void OnFoodBurned(int foodId) { score.burnedFoods.push_back(foodId); }
-    void OnPlayerThrowFood(int foodId) { score.throwFoods.push_back(foodId); }
+    // Does not count once the level has ended.
+    void OnPlayerThrowFood(int foodId);
     // Sends the violation once, and once more after each second chance.
     void SendMessageBurnedViolate(Vec3 machinePosition);
     // Brings the objective counter up to date, with a bounce.
@@ -89,7 +90,9 @@ private:
     void Win();
     void Lose();
 
+    bool CanSpawnNewWave() const;
     bool CheckGameLimit() const;
+    bool CheckObjective() const { return Gain() >= goals.target; }
     bool CheckGameCondition() const { return score.Keeps(goals.condition); }
     void TakeContinue(const std::string& boosterName);
 

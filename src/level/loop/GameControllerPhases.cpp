@@ -57,11 +57,10 @@ Task GameController::GameStart() {
 }
 
 Task GameController::GamePlay() {
-    CustomerFactory& customers = CustomerFactory::Instance();
     isPlaying = true;
     for (;;) {
         if (!isPuddingActive) playTime += Time::Delta();
-        if (goals.limitKind == LimitKind::Seconds && !customers.isWorking && CheckGameLimit()) customers.SpawnWave();
+        if (CanSpawnNewWave()) CustomerFactory::Instance().SpawnWave();
         topPanel->DisplayGameLimit(RemainingLimit());
         if (!CheckGameLimit() || !CheckGameCondition()) break;
         co_await NextFrame();

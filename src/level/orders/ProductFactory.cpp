@@ -1,10 +1,12 @@
 #include "level/orders/ProductFactory.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Node.h"
 #include "foundation/data/RestaurantStore.h"
+#include "level/food/FoodAnimatorController.h"
 
 namespace zestora {
 namespace {
@@ -15,11 +17,11 @@ constexpr float kGlideSpeed = 5 * kPixelsPerUnit;
 }  // namespace
 
 void Product::Awake() {
-    picture = &GetNode().AddChild("Picture");
-    AddFittedFood(*picture, foodBase, isEvent, kSlotSize);
+    animator = &GetNode().Make<FoodAnimatorController>("Picture");
+    AddFittedFood(animator->GetNode(), foodBase, isEvent, kSlotSize);
 }
 
-void Product::Pulse() { PlayFoodAppear(*picture); }
+void Product::Pulse() { animator->PlayFoodAppear(); }
 
 void Product::SetParent(Node& slot) {
     Node& node = GetNode();
@@ -29,21 +31,27 @@ void Product::SetParent(Node& slot) {
 
 void Product::Dispose() {
     StopTweens(GetNode());
-    PlayFoodIdle(*picture);
     GetNode().SetActive(false);
     ProductFactory::Instance().DisposeProduct(*this);
 }
 
-ProductFactory::ProductFactory(const std::vector<FoodTemplate>& foods, bool isEventLevel, int levelId)
-    : isEvent(isEventLevel) {
-    RestaurantStore& store = RestaurantStore::For(isEvent);
-    const auto isUnlocked = [&](int ingredientId) { return store.IsIngredientUnlocked(ingredientId, levelId); };
-    for (const FoodTemplate& food : foods) {
-        const std::size_t type = food.ingredientIds.size();
-        if (!food.isDish || type < 1 || type > unlocked.size()) continue;
-        productPrefabs.push_back(food);
-        if (std::ranges::all_of(food.ingredientIds, isUnlocked)) unlocked[type - 1].push_back(food.foodId);
+ProductFactory::ProductFactory(const std::vector<FoodTemplate>& foods, bool isEventLevel, int currentLevelId)
+    : isEvent(isEventLevel), levelId(currentLevelId) {
+    std::ranges::copy_if(foods, std::back_inserter(productPrefabs), &FoodTemplate::isDish);
+    for (int type = 1; type <= kDishTypes; ++type) unlocked[type - 1] = GetProductByType(type);
+}
+
+std::vector<int> ProductFactory::GetProductByType(int type) const {
+    std::vector<int> ids;
+    for (const FoodTemplate& dish : productPrefabs) {
+        if (std::ssize(dish.ingredientIds) == type && IsProductUnlock(dish)) ids.push_back(dish.foodId);
     }
+    return ids;
+}
+
+bool ProductFactory::IsProductUnlock(const FoodTemplate& dish) const {
+    RestaurantStore& store = RestaurantStore::For(isEvent);
+    return std::ranges::all_of(dish.ingredientIds, [&](int id) { return store.IsIngredientUnlocked(id, levelId); });
 }
 
 Product* ProductFactory::SpawnProductById(int id, Node& parent) {

@@ -9,6 +9,8 @@
 
 namespace zestora {
 
+class FoodAnimatorController;
+
 // One order picture, fitted to a slot of an order board.
 class Product : public Component {
 public:
@@ -26,12 +28,12 @@ private:
 
     const FoodTemplate foodBase;
     bool isEvent;
-    Node* picture = nullptr;
+    FoodAnimatorController* animator = nullptr;
 };
 
 class ProductFactory : public Component, public Singleton<ProductFactory> {
 public:
-    ProductFactory(const std::vector<FoodTemplate>& foods, bool isEventLevel, int levelId);
+    ProductFactory(const std::vector<FoodTemplate>& foods, bool isEventLevel, int currentLevelId);
 
     const DishesByType& UnlockedDishes() const { return unlocked; }
     // At the parent's origin. Null for an id that no dish carries.
@@ -39,8 +41,13 @@ public:
     void DisposeProduct(Product& product);
 
 private:
+    // The unlocked dishes with that many ingredients, in the kitchen's order.
+    std::vector<int> GetProductByType(int type) const;
+    bool IsProductUnlock(const FoodTemplate& dish) const;
+
     std::vector<FoodTemplate> productPrefabs;
     bool isEvent;
+    int levelId;
     DishesByType unlocked;
     std::vector<Product*> productsPool;
 };

@@ -33,7 +33,9 @@ void LosePanelController::OnClickUpgrade() {
 
 Task LosePanelController::Reveal() {
     figure->Play("start", false);
-    co_await Wait(0.7);
+    co_await Wait(0.35);
+    Kit::PopIn(endPanelFrame->SetActive(true));
+    co_await Wait(0.35);
     Kit::PopIn(upgradeBtn->SetVisible(true).GetNode());
     co_await Wait(0.2);
     Kit::PopIn(replayBtn->SetVisible(true).GetNode());
@@ -54,6 +56,7 @@ void LosePanelController::Init(ObjectiveKind objectiveType, const std::string& o
     Kit::Label(body, isViolate ? RuleText(brokenCondition) : Tr("lose_text"), {kResultsX, 218}, {740, 90},
                Kit::Ink(38));
     Node& row = Kit::Row(body, {kResultsX, 32});
+    endPanelFrame = &row.SetActive(false);
     AddResult(row, RuleIcon(objectiveType), objectiveProgress, Kit::Outlined(48));
     if (isViolate)
         AddResult(row, RuleIcon(brokenCondition), Tr("lose_broken"), Kit::Ink(36, Align::Centre, Kit::kAccent));

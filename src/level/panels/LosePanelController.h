@@ -28,6 +28,7 @@ private:
     Task Reveal();
 
     Rig* figure = nullptr;
+    Node* endPanelFrame = nullptr;  // the cards of the results
     KitButton* replayBtn = nullptr;
     KitButton* upgradeBtn = nullptr;
 };

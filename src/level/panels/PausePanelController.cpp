@@ -6,6 +6,7 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/SceneController.h"
+#include "foundation/shell/UIController.h"
 #include "level/boosters/BuyBoostController.h"
 #include "level/boosters/GamePlayItemBtn.h"
 #include "level/loop/GameController.h"
@@ -52,6 +53,8 @@ void PausePanelController::OnClickQuit() {
     if (std::exchange(isQuitting, true)) return;
     LockInput(true);
     Time::SetScale(1);
+    // The goal card or a tutorial may be holding the back key, and will not be there to give it back.
+    UIController::Instance().CanBack = true;
     LevelDataController::Instance().ConsumeItems();
     LevelReports::Quit(GameController::Instance().Level());
     SceneController::Instance().LoadScene(kMainMenuScene, true);

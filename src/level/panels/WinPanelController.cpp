@@ -7,6 +7,7 @@
 #include "foundation/kit/KitButton.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/shell/AudioController.h"
+#include "level/hud/ComboTextController.h"
 #include "level/loop/GameController.h"
 #include "level/panels/LevelExits.h"
 #include "level/panels/WinPiggyBank.h"
@@ -32,6 +33,7 @@ void WinPanelController::Init(int rubyReward, int goldCollected, int xpReward, i
 Task WinPanelController::Reveal() {
     figure->Play("start_1card", false);
     co_await Wait(0.25);
+    Kit::PopIn(endPanelFrame->SetActive(true));
     co_await piggyBank->AddWinBonus();
     co_await Wait(kBeat);
 
@@ -82,7 +84,8 @@ Task WinPanelController::OnEarnReward() {
 
     gold.amount->Set(collectedGold);
     Kit::Bump(*gold.icon);
-    Kit::FloatText(fmt::format("+{}", bonus), gold.icon->ViewPosition(), Kit::kYellow);
+    Node& goldText = gold.amount->GetNode();
+    ComboTextController::Spawn(goldText.position, *goldText.Parent(), fmt::format("+{}", bonus), true);
     PlaySfx("sfx/coins");
     co_await Wait(0.2);
     Kit::PopIn(continueBtn->SetVisible(true).GetNode());

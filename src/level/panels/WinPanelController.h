@@ -39,6 +39,7 @@ private:
     bool isOnClickContinue = false;
 
     Rig* figure = nullptr;
+    Node* endPanelFrame = nullptr;  // the cards of the rewards
     WinPiggyBank* piggyBank = nullptr;
     RewardSlot key, ruby, exp, gold;
     Node* comboBonus = nullptr;

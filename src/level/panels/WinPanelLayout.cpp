@@ -19,6 +19,7 @@ void WinPanelController::Lay(bool canGetKey, int rubyReward, int goldCollected, 
                Kit::Ink(46));
 
     Node& row = Kit::Row(body, {kRewardsX, 72}, 18);
+    endPanelFrame = &row.SetActive(false);
     if (canGetKey) key = AddSlot(row, "icons/key", 1);
     if (rubyReward > 0) ruby = AddSlot(row, "icons/ruby", rubyReward);
     exp = AddSlot(row, "icons/xp", xpReward);

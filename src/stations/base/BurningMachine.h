@@ -30,8 +30,9 @@ protected:
     float strongPlayerBurnTime = kStrongPlayerBurnSeconds;
     bool showsAntiClock = true;
 
-private:
     float burnTime = 0;
+
+private:
     double clickTimeStamp = kNever;
 };
 

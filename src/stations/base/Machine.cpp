@@ -60,7 +60,7 @@ void Machine::Update() {
 }
 
 bool Machine::FillIngredent() {
-    if (state != MachineStates::Standby) return false;
+    if (!IsMachineStandby()) return false;
     if (IsBoosterActive(ItemType::Instant_Cook)) {
         workDuration = kInstantCookSeconds;
         ShowInstantCookEffect(GetNode());
@@ -97,7 +97,7 @@ void Machine::OnSelect() {
 void Machine::CookAgain() {
     if (state != MachineStates::Completed && state != MachineStates::Burned) return;
     state = MachineStates::Working;
-    timeRemain = 0;
+    ResetTimeRemain();
 }
 
 void Machine::Show(MachineStates shown) { animationController->PlayAnimation(shown); }

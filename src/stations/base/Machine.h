@@ -44,10 +44,12 @@ public:
 
     // The second chance: done or burned food completes afresh on the next frame.
     void CookAgain();
+    void ResetTimeRemain() { timeRemain = 0; }
     // The end of the level freezes the station for good.
     void Handle(const Message& message) override;
 
     MachineStates State() const { return state; }
+    bool IsMachineStandby() const { return state == MachineStates::Standby; }
     // On the countdown that runs now, whether to done or to burned.
     float TimeRemain() const { return timeRemain; }
     MachineClockController* ActiveClock() const { return activeClock; }

@@ -99,11 +99,12 @@ void MachineAnimationController::SetProgress(float progress) {
     for (PortionView* portion : portions) portion->SetProgress(progress);
 }
 
-void MachineAnimationController::Pause() {
-    body->timeScale = 0;
-    for (Rig* rig : foodRigs) rig->timeScale = 0;
-    for (const Effect& effect : effects) effect.particles->SetEmitting(false);
-    if (stream) stream->SetActive(false);
+void MachineAnimationController::SetPaused(bool paused) {
+    const float timeScale = paused ? 0 : 1;
+    if (pausesBody) body->timeScale = timeScale;
+    for (Rig* rig : foodRigs) rig->timeScale = timeScale;
+    for (const Effect& effect : effects) effect.particles->SetEmitting(!paused && effect.state == shown);
+    if (stream) stream->SetActive(!paused && shown == Working);
 }
 
 void MachineAnimationController::LimitPortions(int count) { ShowFirst(foodRigs, count); }

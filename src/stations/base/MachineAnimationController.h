@@ -28,7 +28,8 @@ public:
     // Plays "idle", "lv1", "lv2" or "lv3", and shows the pictures and the effect of that state.
     void PlayAnimation(MachineStates state);
     void SetProgress(float progress);
-    void Pause();
+    void Pause() { SetPaused(true); }
+    void Resume() { SetPaused(false); }
 
     void LimitPortions(int count);
     // For an oven that bakes whole dishes: each is added once, and one of them is shown at a time.
@@ -42,6 +43,7 @@ public:
 
     float cookingSpeed = 1;
     bool loopsBodyWhileCooking = true;
+    bool pausesBody = true;  // false where the body has an animation of its own, which runs on
 
 private:
     struct Part {
@@ -54,6 +56,7 @@ private:
     };
 
     void Awake() override;
+    void SetPaused(bool paused);
     void AddPortion(Vec2 at);
     void AddStream(const PourStream& pour);
     void AddEffect(MachineStates state, std::string_view name);

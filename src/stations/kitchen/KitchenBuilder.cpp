@@ -4,7 +4,7 @@
 #include "engine/input/TapArea.h"
 #include "foundation/data/RestaurantStore.h"
 #include "stations/base/LevelFacts.h"
-#include "stations/base/ShowFirst.h"
+#include "stations/display/PlateArrangement.h"
 #include "stations/kitchen/KitchenPictures.h"
 #include "stations/machines/PizzaMachine.h"
 #include "stations/plates/PizzaPlate.h"
@@ -17,17 +17,6 @@ namespace zestora {
 namespace {
 
 constexpr Vec2 kSmallestTapArea{96, 96};
-
-// One plate stands at the first point, two at the other two; more stay where they were placed.
-void AlignPlatePosition(const KitchenPlate& plate, const std::vector<ServePlateController*>& units) {
-    if (plate.align.empty()) return;
-    const int level = RestaurantStore::For(false).GetMachineLevel(plate.machineId);
-    if (level == 1) units[0]->GetNode().At(plate.align[0]);
-    if (level == 2) {
-        units[0]->GetNode().At(plate.align[1]);
-        units[1]->GetNode().At(plate.align[2]);
-    }
-}
 
 int PictureLevel(const KitchenPlate& plate) {
     if (plate.plateClass == PlateClass::Orange) return 1;
@@ -71,9 +60,9 @@ void KitchenBuilder::AddPlates(const KitchenPlate& plate) {
     for (const KitchenUnit& unit : plate.units) {
         units.push_back(&AddPlate(plate, kitchen.AddPiece(group, unit.name, unit.at), PictureLevel(plate)));
     }
-    AlignPlatePosition(plate, units);
+    if (!plate.align.empty()) group.Add<AlignPlatePosition>(plate.machineId, units, plate.align);
     // A station may show its own plates by another rule when it starts; skewer plates follow their ingredient.
-    if (plate.plateClass != PlateClass::Yakitori) ShowFirst(units, OwnedUnits(plate.machineId, data.isEvent));
+    if (plate.plateClass != PlateClass::Yakitori) group.Add<PlateLevelController>(plate.machineId, units, data.isEvent);
     const KitchenStation* owner = data.FindStation(plate.owner);
     if (owner && !owner->showLocked) group.SetActive(IsMachineUnlocked(owner->machineId, data.isEvent));
 }

@@ -3,6 +3,7 @@
 #include "foundation/data/RestaurantStore.h"
 #include "stations/base/LevelFacts.h"
 #include "stations/base/MachineAnimationController.h"
+#include "stations/display/StationBase.h"
 #include "stations/groups/MachineGroups.h"
 #include "stations/kitchen/KitchenBuilder.h"
 #include "stations/machines/BunDispensers.h"
@@ -56,29 +57,20 @@ MultiMachineController& AddGroupController(Node& node, StationGroup group, std::
     return node.Add<MultiMachineController>(std::move(units));
 }
 
-// A crepe griddle is drawn by its number of places, and not at all while it is locked.
-std::string BaseDrawing(const KitchenStation& station, bool isEvent) {
-    const int level = RestaurantStore::For(isEvent).GetMachineLevel(station.machineId);
-    if (station.group != StationGroup::Crepe) return PictureAt(station.base, level);
-    const int places = OwnedUnits(station.machineId, isEvent);
-    return places > 0 ? PictureAt(station.base, places) : std::string();
-}
-
-void AddLocks(Node& group, const KitchenStation& station, bool isEvent) {
-    if (station.lock.empty()) return;
-    const std::string sign = PictureAt(station.lock, RestaurantStore::For(isEvent).GetMachineLevel(station.machineId));
-    for (std::size_t index = OwnedUnits(station.machineId, isEvent); index < station.units.size(); ++index) {
-        group.AddChild(station.units[index].name + "Lock", station.units[index].at).Add<Sprite>(sign);
-    }
+StationBase& AddBase(Node& node, const KitchenStation& station, bool isEvent) {
+    if (station.group == StationGroup::Crepe) return node.Add<CrepeMachineSpriteController>(station, isEvent);
+    if (station.stationClass == StationClass::Croissant)
+        return node.Add<CroissantMachineSpriteController>(station, isEvent);
+    if (station.Info().delivery == StationDelivery::TapToMerge)
+        return node.Add<GrillMachineController>(station, isEvent);
+    return node.Add<StationBase>(station, isEvent);
 }
 
 }  // namespace
 
 void KitchenBuilder::AddStation(const KitchenStation& station) {
     Node& group = AddGroup(stations, station);
-    const std::string base = BaseDrawing(station, data.isEvent);
-    group.AddChild(station.name + "Base", station.baseAt).Add<Sprite>(base);
-    AddLocks(group, station, data.isEvent);
+    const std::string base = AddBase(group, station, data.isEvent).Drawing();
 
     std::vector<Machine*> units;
     PictureBounds whole;

@@ -1,14 +1,13 @@
 #include "stations/kitchen/KitchenScene.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/anim/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/RestaurantStore.h"
 #include "level/LevelScene.h"
+#include "stations/display/DecorSprite.h"
 #include "stations/kitchen/Kitchen.h"
 #include "stations/kitchen/KitchenBuilder.h"
 #include "stations/kitchen/KitchenCheck.h"
@@ -21,7 +20,6 @@ namespace zestora {
 namespace {
 
 constexpr float kClockDepth = -1;
-constexpr float kDecorPaceSpread = 0.2f;
 
 bool IsPlayable(const KitchenData& kitchen) {
     try {
@@ -64,25 +62,20 @@ LevelDescription DescribeLevel(const KitchenData& kitchen) {
     return level;
 }
 
-void AddDecor(Node& node, const KitchenDecor& decor, const std::string& drawing) {
-    if (decor.rig.empty()) {
-        node.Add<Sprite>(drawing);
-        return;
+void AddDecor(Node& node, const KitchenDecor& decor) {
+    if (decor.ingredientId != 0) {
+        node.Add<IngredientSpriteController>(decor);
+    } else if (decor.machineId != 0) {
+        node.Add<PlateSpriteController>(decor);
+    } else {
+        node.Add<DecorSprite>(decor);
     }
-    // The pace depends on the place, so that a row of lanterns does not swing in step.
-    const float pace = 1 + kDecorPaceSpread * std::sin(decor.at.x);
-    node.Add<Rig>(decor.rig).SetVariable("picture", drawing).Play("idle", true, pace);
 }
 
 void AddScenery(Node& stage, const KitchenData& kitchen, bool inRoom) {
     stage.Make<Sprite>(inRoom ? "Room" : "Counter", PictureAt(inRoom ? kitchen.room : kitchen.counter, 1));
-    // Decor follows the main save, on event levels too.
-    const RestaurantStore& store = RestaurantStore::For(false);
     for (const KitchenDecor& decor : kitchen.decor) {
-        if (decor.inRoom != inRoom) continue;
-        const int level = decor.ingredientId != 0 ? store.GetIngredientLevel(decor.ingredientId)
-                                                  : store.GetMachineLevel(decor.machineId);
-        AddDecor(stage.AddChild({}, decor.at), decor, PictureAt(decor.picture, level));
+        if (decor.inRoom == inRoom) AddDecor(stage.AddChild({}, decor.at), decor);
     }
 }
 

@@ -68,6 +68,7 @@ void BatchMachine::HandOut() { StoreOnEveryPlate(); }
 void CurryMachine::Start() {
     BatchMachine::Start();
     animationController->loopsBodyWhileCooking = id == kStirredCurryPot;
+    animationController->pausesBody = false;
 }
 
 void SoupMachine::Start() {
@@ -78,6 +79,7 @@ void SoupMachine::Start() {
 void KachangMachine::Start() {
     BatchMachine::Start();
     animationController->loopsBodyWhileCooking = false;
+    animationController->pausesBody = false;
 }
 
 }  // namespace zestora

@@ -23,6 +23,12 @@ bool PizzaMachine::FillIngredent() {
     return true;
 }
 
+void PizzaMachine::BackToWorkingStatus() {
+    state = MachineStates::Completed;
+    Show(MachineStates::Completed);
+    timeRemain = burnTime;
+}
+
 void PizzaMachine::WhileCompleted() {
     if (IsBoosterActive(ItemType::AutoServe) && ServeFood()) {
         ShowAutoServeEffect(GetNode());

@@ -11,6 +11,8 @@ public:
     int activeFoodId = 0;              // the plate sets it before it asks for a fill
 
     bool FillIngredent() override;
+    // The pizza is done again, even a burned one, with its whole burn countdown ahead.
+    void BackToWorkingStatus();
 
 private:
     void Start() override;

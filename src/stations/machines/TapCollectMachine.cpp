@@ -26,6 +26,7 @@ TapCollectMachine::TapCollectMachine(Traits differences) : traits(differences) {
 
 void TapCollectMachine::Start() {
     BurningMachine::Start();
+    animationController->pausesBody = traits.pausesBody;
     OpenToTaps(false);
 }
 

@@ -20,6 +20,7 @@ protected:
         bool announcesBurnFirst = true;  // on the bus, before the level has counted it
         float strongPlayerBurnTime = kStrongPlayerBurnSeconds;
         bool foodFollowsMachineLevel = false;
+        bool pausesBody = true;  // at the end of the level
     };
 
     explicit TapCollectMachine(Traits differences);
@@ -48,7 +49,7 @@ public:
 
 class WaffleMachine : public TapCollectMachine {
 public:
-    WaffleMachine() : TapCollectMachine({}) {}
+    WaffleMachine() : TapCollectMachine({.pausesBody = false}) {}
 };
 
 class CakeMachine : public TapCollectMachine {
@@ -70,7 +71,7 @@ public:
 
 class StewchickenMachine : public TapCollectMachine {
 public:
-    StewchickenMachine() : TapCollectMachine({}) {}
+    StewchickenMachine() : TapCollectMachine({.pausesBody = false}) {}
 };
 
 class GrillPorkMachine : public TapCollectMachine {

@@ -59,7 +59,7 @@ void KouchaMachineController::WhileStandby() {
 
 bool KouchaMachineController::FillIngredent() {
     ServePlateController* plate = FirstFreePlate();
-    if (!plate || state != MachineStates::Standby) return false;
+    if (!plate || !IsMachineStandby()) return false;
     readyPlate = plate;
     GetNode().SetViewPosition(plate->GetNode().ViewPosition());
     return TeaMachine::FillIngredent();

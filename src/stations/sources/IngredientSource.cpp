@@ -21,9 +21,11 @@ void IngredientSource::Awake() {
 
 void IngredientSource::AddIngredient() {
     if (!isIngredientUnlocked) return;
-    PlayTapPulse(GetNode());
+    ScaleIngredient();
     Give();
 }
+
+void IngredientSource::ScaleIngredient() { PlayTapPulse(GetNode()); }
 
 void IngredientSource::Pulse() { PlayHintHop(GetNode(), originPosition); }
 

@@ -25,6 +25,7 @@ public:
 
 private:
     void Awake() override;
+    void ScaleIngredient();
     virtual void Give() = 0;
 
     int id;
