@@ -3,6 +3,7 @@
 #include "app/wiring/Wiring.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/shell/SceneController.h"
 
 namespace zestora {
 
@@ -17,7 +18,7 @@ App::App(AppOptions options) : engine(options.engine) {
     WireMenu(managers);
     WireEvents(managers);
     WireTutorials(managers);
-    if (Scenes::Exists("Splash")) Scenes::Load("Splash");
+    Scenes::Load(kSplashScene);
 }
 
 }  // namespace zestora

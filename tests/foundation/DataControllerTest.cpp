@@ -217,8 +217,25 @@ TEST_F(Facade, GoldPassClaimsStayWithTheirZone) {
     EXPECT_EQ(ToJson(Restart().GetBattlePassData()), ToJson(frameClaimed));
     EXPECT_THAT(Data().GetGameData().goldpassPurchased, ElementsAre(0, 0, 1, 0, 0));
     EXPECT_FALSE(Data().GPPurchaseZone(99));
+    EXPECT_EQ(Data().LevelGPPurchase(), 0);
+    Data().GetGameData().lvGPPurchase = 3;
+    EXPECT_EQ(Data().LevelGPPurchase(), 4);
     Data().CheckCountFrame();
     EXPECT_EQ(Preferences::Instance().GetInt("frame_count_max"), 1) << "counting stops at the zone without claims";
+}
+
+TEST_F(Facade, AnUpgradeTakesEffectAlsoWhenTwoRestaurantsListItsId) {
+    Data().GetGameData().machineStates.push_back({.id = 1100, .level = 1});
+    Data().SetMachineStage(1100, 2, 0, false);
+    EXPECT_EQ(Data().GetMachineLevel(1100), 2);
+}
+
+TEST_F(Facade, EachBoostersPopUpHasAFlagOfItsOwn) {
+    Data().SetUnlockPopupShown(ItemType::Double_Coin);
+    const std::array shown{Data().AntiUnlock(), Data().DoubleCoinUnlock(), Data().InstantCookUnlock(),
+                           Data().AutoServeUnlock()};
+    EXPECT_THAT(shown, ElementsAre(false, true, false, false));
+    EXPECT_THAT(ToJson(Data().GetGameData()), testing::HasSubstr(R"("popup_double_coin":1)"));
 }
 
 }  // namespace

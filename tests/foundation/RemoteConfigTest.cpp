@@ -55,6 +55,9 @@ TEST_F(RemoteConfiguration, ReplacesPackagedDocumentsUnlessTheFetchFailed) {
         const bool applied = result != Result::Failed;
         EXPECT_EQ(FirebaseServiceController::Instance().HasCompleteInitFirebase, applied);
         EXPECT_EQ(ObjectiveOf(1, 3), applied ? 99 : 10);
+        const auto& documents = FirebaseServiceController::Instance();
+        EXPECT_EQ(FromJson<LevelData>(documents.GetLevelData("level_1_3")).objective[0], applied ? 99 : 10);
+        EXPECT_EQ(LevelDataController::LoadAllLevels().at(2).objective[0], 10);
         EXPECT_EQ(Data().IsRestaurantUnlocked(2), applied);
         EXPECT_EQ(LevelDataController::Instance().GetLevelData(1, 5), nullptr);
         EXPECT_EQ(Data().GetItemCost(ItemType::Double_Coin), 20);

@@ -180,7 +180,6 @@ TEST_F(Save, StartUpRunsInOrderAndOnlyASignedInPlayerCanStartOver) {
     Data().ResetAllData();
     EXPECT_EQ(std::exchange(neighbours.calls, ""), "events ads hints quests MainMenu notifications");
 
-    Scenes::Register("Restaurant1_1", [](Node&) {});
     StoreLoginType(LoginType::Facebook);
     Data().ResetAllData();
     EXPECT_EQ(neighbours.calls, "upload events ads hints quests Restaurant1_1+save notifications");

@@ -25,6 +25,14 @@ std::vector<LevelData> ReadPackagedTable(int chapter) {
     return std::move(table).value_or(std::vector<LevelData>());
 }
 
+std::vector<LevelData> ReadPackagedTables(int firstChapter, int lastChapter) {
+    std::vector<LevelData> levels;
+    for (int chapter = firstChapter; chapter <= lastChapter; ++chapter) {
+        std::ranges::move(ReadPackagedTable(chapter), std::back_inserter(levels));
+    }
+    return levels;
+}
+
 }  // namespace
 
 void LevelDataController::FetchLevelData(bool fetchFB) {
@@ -66,6 +74,16 @@ LevelData* LevelDataController::FindLevel(int chapter, int levelId) {
 }
 
 const LevelData* LevelDataController::GetLevelData(int chapter, int levelId) { return FindLevel(chapter, levelId); }
+
+const LevelData* LevelDataController::GetEventLevelData(int chapter, int levelId) {
+    return IsEventChapter(chapter) ? FindLevel(chapter, levelId) : nullptr;
+}
+
+std::vector<LevelData> LevelDataController::LoadAllLevels() { return ReadPackagedTables(1, kBbqChapter - 1); }
+
+std::vector<LevelData> LevelDataController::LoadAllEventsLevels() {
+    return ReadPackagedTables(kBbqChapter, kItalyChapter);
+}
 
 std::optional<LevelData> LevelDataController::ReadPackagedLevel(int chapter, int levelId) {
     std::vector<LevelData> levels = ReadPackagedTable(chapter);

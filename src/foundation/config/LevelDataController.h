@@ -33,10 +33,13 @@ public:
 
     // These serve main and event restaurants alike. An unknown level gives null, or false and a logged error.
     const LevelData* GetLevelData(int chapter, int levelId);
+    const LevelData* GetEventLevelData(int chapter, int levelId);  // null for a main restaurant
     bool LoadLevel(int chapter, int levelId);
     const std::vector<LevelData>& GetLevels(int chapter) { return Table(chapter); }
     // Read afresh, without remote replacements.
     static std::optional<LevelData> ReadPackagedLevel(int chapter, int levelId);
+    static std::vector<LevelData> LoadAllLevels();
+    static std::vector<LevelData> LoadAllEventsLevels();
 
     void AddItem(ItemType item) { items.push_back(item); }
     void RemoveItem(ItemType item);

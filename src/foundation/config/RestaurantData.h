@@ -77,7 +77,20 @@ struct RestaurantData {
     const MachineData& Machine(int machineId) const;
     const IngredientData& Ingredient(int ingredientId) const;
 
+    std::string GetMachineName(int machineId) const { return Machine(machineId).machineName; }
+    float GetWorkTime(int machineId) const { return Machine(machineId).WorkTime(); }
+    float GetNextLevelWorkTime(int machineId) const { return Machine(machineId).NextLevelWorkTime(); }
+    int GetMachineUpgradeCost(int machineId) const { return Machine(machineId).UpgradePrice(); }
+    int GetMachineUpgradeExp(int machineId) const { return Machine(machineId).RewardExp(); }
+    int GetMachineCount(int machineId) const { return Machine(machineId).MachineCount(); }
+    int GetNextLevelMachineCount(int machineId) const { return Machine(machineId).NextLevelMachineCount(); }
     int GetMachineDeliveredTime(int machineId) const;
+
+    std::string GetIngredientName(int ingredientId) const { return Ingredient(ingredientId).ingredientName; }
+    int GetCurrentIngredientValue(int ingredientId) const { return Ingredient(ingredientId).Gold(); }
+    int GetUpgradeIngredientValue(int ingredientId) const { return Ingredient(ingredientId).GetUpgradedGoldValue(); }
+    int GetIngredientUpgradeExp(int ingredientId) const { return Ingredient(ingredientId).RewardExp(); }
+    int GetIngredientUpgradeCost(int ingredientId) const { return Ingredient(ingredientId).UpgradePrice(); }
     int GetIngredientDeliveredTime(int ingredientId) const;
 
     // The first step of the recommended path that the player has not reached, or kNoUpgrade.

@@ -1,8 +1,8 @@
 // DataController: loading, saving and start-up.
 #include "foundation/data/DataController.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/TimeStamps.h"
@@ -21,10 +21,18 @@ namespace {
 
 constexpr const char* kFirstPlayScene = "Restaurant1_1";
 
+const FirebaseServiceController& Documents() { return FirebaseServiceController::Instance(); }
+
+template <class T>
+T ReadOrEmpty(const ConfigDocument& document) {
+    return document.Read<T>().value_or(T());
+}
+
 std::vector<RestaurantData> ReadRestaurants() {
     std::vector<RestaurantData> restaurants;
     for (int id = 1; !IsEventChapter(id); ++id) {
-        if (auto restaurant = ReadRestaurant(FirebaseServiceController::Instance().GetRestaurantData(id), id)) {
+        if (auto restaurant = ReadRestaurant(Documents().GetRestaurantData(id), id)) {
+            Log::Debug("resData {} {}", id, restaurant->restaurantName);
             restaurants.push_back(std::move(*restaurant));
         }
     }
@@ -38,13 +46,18 @@ void DataController::LoadData() {
     PrepareGameData();
 }
 
+void DataController::LoadDeviceIdData() { deviceIdData = ReadOrEmpty<DeviceIdData>(Documents().GetDeviceId()); }
+
+void DataController::LoadVersiondata() { version = ReadOrEmpty<VersionApp>(Documents().GetVersionApp()); }
+
+void DataController::LoadExtraJobData() { extraJobData = ReadOrEmpty<ExtraJobData>(Documents().GetExtraJobData()); }
+
 void DataController::LoadConfiguration() {
-    const FirebaseServiceController& documents = FirebaseServiceController::Instance();
-    deviceIdData = documents.GetDeviceId().Read<DeviceIdData>().value_or(DeviceIdData());
-    version = documents.GetVersionApp().Read<VersionApp>().value_or(VersionApp());
-    extraJobData = documents.GetExtraJobData().Read<ExtraJobData>().value_or(ExtraJobData());
+    LoadDeviceIdData();
+    LoadVersiondata();
+    LoadExtraJobData();
     if (auto* achievements = Find<AchievementBook>()) achievements->LoadDefaultAchievement();
-    itemsData = documents.GetItemsData().Read<ItemsData>().value_or(ItemsData());
+    itemsData = ReadOrEmpty<ItemsData>(Documents().GetItemsData());
     restaurantDatas = ReadRestaurants();
 }
 
@@ -70,8 +83,8 @@ void DataController::OpenFirstScene() {
     LevelDataController::Instance().LoadLevel(1, 1);
     const bool isNewPlayer = GetLevelState(1, 1) == 0;
     if (isNewPlayer) currentChapter = 1;
-    const std::string firstLevel = Scenes::Exists(kFirstPlayScene) ? kFirstPlayScene : GetGamePlayScene(1);
-    if (auto* scenes = Find<SceneLoader>()) scenes->LoadScene(isNewPlayer ? firstLevel : kMainMenuScene, isNewPlayer);
+    if (auto* scenes = Find<SceneLoader>())
+        scenes->LoadScene(isNewPlayer ? kFirstPlayScene : kMainMenuScene, isNewPlayer);
 }
 
 bool DataController::SaveData(bool postData) {

@@ -13,14 +13,15 @@ namespace zestora {
 
 class DataController : public Component, public Singleton<DataController>, public RestaurantStore {
 public:
-    Signal<> onDataChange;   // gold, rubies or experience were set
-    bool canAuthen = false;  // the main menu may sign in once with the stored token
-    bool claimIceCram = false;
+    Signal<> onDataChange;  // gold, rubies or experience were set
 
     // --- Loading and saving (DataController.cpp)
     void LoadData();         // the next two
     void LoadLocalData();    // the configuration, then the save
     void PrepareGameData();  // starts the other features and opens the first scene
+    void LoadDeviceIdData();
+    void LoadVersiondata();
+    void LoadExtraJobData();
     bool IsLoaded() const { return file.IsLoaded(); }
     // Writes the save and, with `postData`, uploads it. False (and logged) when it could not be written.
     bool SaveData(bool postData);
@@ -31,6 +32,9 @@ public:
     void SaveUserID(std::string userId) { gameData.userID = std::move(userId); }
 
     const ExtraJobData& GetExtraJobData() const { return extraJobData; }
+    // The main menu may sign in once with the stored token.
+    bool CanAuthenFirbase() const { return canAuthen; }
+    void SetCanAuthenFirbase(bool value) { canAuthen = value; }
     bool IsTester() const;
     bool CheckVersion() const;  // a newer version has been published
 
@@ -121,6 +125,10 @@ public:
     void SetIceCreamDuration(int seconds);
     int IceCreamLevel() const { return gameData.IceCreamLevel; }
     void SetIceCreamLevel(int level) { gameData.IceCreamLevel = level; }
+    int IceCreamTimeLevel() const { return IceCreamLevel(); }
+    void SetIceCreamTimeLevel(int level) { SetIceCreamLevel(level); }
+    bool IsClaimIceCream() const { return claimIceCram; }
+    void SetIsClaimIceCream(bool value) { claimIceCram = value; }
     double VideoRewardTimeStamp() const { return gameData.videoRewardTimeStamp; }
     void SetVideoRewardTimeStamp(double value) { gameData.videoRewardTimeStamp = value; }
     int VideoRewardDuration() const { return gameData.videoRewardDuration; }
@@ -132,9 +140,17 @@ public:
     void SetSubcribed(bool value) { gameData.subscribed = value; }
     bool HasBuyStarterPack() const { return gameData.hasBuyStarterPack != 0; }
     void SetHasBuyStarterPack(bool value) { gameData.hasBuyStarterPack = value; }
+    float UserIapValue() const { return gameData.userIapValue; }
+    void SetUserIapValue(float value) { gameData.userIapValue = value; }
+    int AvtCount() const { return gameData.avtCount; }
+    void SetAvtCount(int value) { gameData.avtCount = value; }
     // The pop-up that introduces each of the four boosters chosen before play. Other items have none to show.
     bool IsUnlockPopupShown(ItemType booster) const;
     void SetUnlockPopupShown(ItemType booster);
+    bool AntiUnlock() const { return IsUnlockPopupShown(ItemType::Anti_OverCook); }
+    bool DoubleCoinUnlock() const { return IsUnlockPopupShown(ItemType::Double_Coin); }
+    bool InstantCookUnlock() const { return IsUnlockPopupShown(ItemType::Instant_Cook); }
+    bool AutoServeUnlock() const { return IsUnlockPopupShown(ItemType::AutoServe); }
 
     int GoldPassZone() const { return gameData.goldPassZone; }
     void SetGoldPassZone(int zone) { gameData.goldPassZone = zone; }
@@ -144,6 +160,7 @@ public:
     void SetTimeGoldPassInstall(float stamp) { gameData.firstOpenTimeGoldPass = stamp; }
     bool GPPurchaseZone(int zone);
     void AddGoldPassPurchase(int zone);
+    int LevelGPPurchase();  // a count that has begun grows by the passes bought, at every call
     // The current zone's claims. Ask afresh each time: the list may grow, or be replaced by a cloud copy.
     BattlePassData& GetBattlePassData();
     void SetBattlePassData(BattlePassData battle);  // saves and uploads
@@ -161,6 +178,8 @@ private:
     VersionApp version;
     ExtraJobData extraJobData;
     DeviceIdData deviceIdData;
+    bool canAuthen = false;
+    bool claimIceCram = false;
 };
 
 }  // namespace zestora

@@ -75,21 +75,21 @@ int DataController::GetFoodValue(std::span<const int> ingredientIds) const {
 }
 
 float DataController::GetMachineNextLevelWorkTime(int machineId) const {
-    return CurrentRestaurant().Machine(machineId).NextLevelWorkTime();
+    return CurrentRestaurant().GetNextLevelWorkTime(machineId);
 }
 
 int DataController::GetNextLevelMachineCount(int machineId) const {
-    return CurrentRestaurant().Machine(machineId).NextLevelMachineCount();
+    return CurrentRestaurant().GetNextLevelMachineCount(machineId);
 }
 
 int DataController::GetMachineUpgradeExp(int machineId) const {
-    return CurrentRestaurant().Machine(machineId).RewardExp();
+    return CurrentRestaurant().GetMachineUpgradeExp(machineId);
 }
 
 int DataController::GetMachineUpgradeCost(int machineId) const {
     const bool isFirstKitchen = machineId == kToasterId || machineId == kBreakfastPlatesId;
     const RestaurantData* first = isFirstKitchen ? GetRestaurantById(1) : nullptr;
-    return (first ? *first : CurrentRestaurant()).Machine(machineId).UpgradePrice();
+    return (first ? *first : CurrentRestaurant()).GetMachineUpgradeCost(machineId);
 }
 
 int DataController::GetMachineDeliveredTime(int machineId) const {
@@ -105,15 +105,15 @@ std::vector<int> DataController::GetAllUpgradeableMachines() const {
 }
 
 int DataController::GetIngredientUpgradeValue(int ingredientId) const {
-    return CurrentRestaurant().Ingredient(ingredientId).GetUpgradedGoldValue();
+    return CurrentRestaurant().GetUpgradeIngredientValue(ingredientId);
 }
 
 int DataController::GetIngredientRewardExp(int ingredientId) const {
-    return CurrentRestaurant().Ingredient(ingredientId).RewardExp();
+    return CurrentRestaurant().GetIngredientUpgradeExp(ingredientId);
 }
 
 int DataController::GetIngredientUpgradeCost(int ingredientId) const {
-    return CurrentRestaurant().Ingredient(ingredientId).UpgradePrice();
+    return CurrentRestaurant().GetIngredientUpgradeCost(ingredientId);
 }
 
 int DataController::GetIngredientDeliveredTime(int ingredientId) const {

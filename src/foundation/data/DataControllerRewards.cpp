@@ -80,6 +80,13 @@ void DataController::AddGoldPassPurchase(int zone) {
     if (int* bought = EntryAt(purchased, zone)) *bought = 1;
 }
 
+int DataController::LevelGPPurchase() {
+    if (IsGPPurchase() && gameData.lvGPPurchase != 0) {
+        gameData.lvGPPurchase += static_cast<int>(std::ranges::count(gameData.goldpassPurchased, 1));
+    }
+    return gameData.lvGPPurchase;
+}
+
 BattlePassData& DataController::GetBattlePassData() {
     // Zones whose pass was never opened get an empty record too, so that claims land at their own zone's index.
     const auto zone =

@@ -62,11 +62,12 @@ UpgradeState StateOrDefault(const std::vector<UpgradeState>& states, int id) {
     return state ? *state : UpgradeState{.id = id, .level = 1};
 }
 
+// An id that two restaurants list has two states, and the lookups read the first.
 bool UpdateState(std::vector<UpgradeState>& states, const UpgradeState& value) {
-    UpgradeState* state = FirstWithId(states | std::views::reverse, value.id);
-    if (state == nullptr) return false;
-    *state = {value.id, std::min(kMaxUpgradeLevel, value.level), std::max(0, value.timeStamp), value.isUpgrading};
-    return true;
+    const UpgradeState bounded{value.id, std::min(kMaxUpgradeLevel, value.level), std::max(0, value.timeStamp),
+                               value.isUpgrading};
+    std::ranges::replace(states, value.id, bounded, &UpgradeState::id);
+    return FirstWithId(states, value.id) != nullptr;
 }
 
 // How many results at the end lie between `low` and `high`.

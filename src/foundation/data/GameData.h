@@ -63,6 +63,7 @@ struct GameData {
     int frameCount = 0;
     int frameID = 0;
     std::vector<std::string> grantedTransactions;  // of the app store, which may still hold them as pending
+    std::vector<Items> unclaimedRewards;           // earned, and waiting in the reward pop-up
 
     PlayerTier playerTier = PlayerTier::Normal;  // not stored: every run starts at Normal
 

@@ -127,6 +127,7 @@ void GameData::Fields(RecordIo& io) {
     io("frameCount", frameCount);
     io("frameID", frameID);
     io.UnlessEmpty("grantedTransactions", grantedTransactions);
+    io.UnlessEmpty("unclaimedRewards", unclaimedRewards);
 }
 
 }  // namespace zestora

@@ -94,16 +94,14 @@ bool RestaurantStore::IsKeyGranted(int chapter, int levelId) {
     return level != nullptr && state >= level->key;
 }
 
-int RestaurantStore::GetMachineCount(int machineId) const {
-    return CurrentRestaurant().Machine(machineId).MachineCount();
-}
+int RestaurantStore::GetMachineCount(int machineId) const { return CurrentRestaurant().GetMachineCount(machineId); }
 
 float RestaurantStore::GetMachineWorkTime(int machineId, bool) const {
-    return CurrentRestaurant().Machine(machineId).WorkTime();
+    return CurrentRestaurant().GetWorkTime(machineId);
 }
 
 std::string RestaurantStore::GetMachineName(int machineId) const {
-    return CurrentRestaurant().Machine(machineId).machineName;
+    return CurrentRestaurant().GetMachineName(machineId);
 }
 
 bool RestaurantStore::IsMachineUnlocked(int machineId, int currentLevel) {
@@ -111,11 +109,11 @@ bool RestaurantStore::IsMachineUnlocked(int machineId, int currentLevel) {
 }
 
 int RestaurantStore::GetIngredientValue(int ingredientId) const {
-    return CurrentRestaurant().Ingredient(ingredientId).Gold();
+    return CurrentRestaurant().GetCurrentIngredientValue(ingredientId);
 }
 
 std::string RestaurantStore::GetIngredientName(int ingredientId) const {
-    return CurrentRestaurant().Ingredient(ingredientId).ingredientName;
+    return CurrentRestaurant().GetIngredientName(ingredientId);
 }
 
 bool RestaurantStore::IsIngredientUnlocked(int ingredientId, int currentLevel) {

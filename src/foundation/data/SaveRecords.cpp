@@ -10,6 +10,11 @@ void ItemState::Fields(RecordIo& io) {
     io("hasClaimFree", hasClaimFree);
 }
 
+void Items::Fields(RecordIo& io) {
+    io("itemId", itemId);
+    io("itemQuantity", itemQuantity);
+}
+
 void UpgradeState::Fields(RecordIo& io) {
     io("id", id);
     io("level", level);

@@ -18,6 +18,15 @@ struct ItemState {
     void Fields(RecordIo& io);
 };
 
+// So many of one thing: an item, or one of the currencies of Reward.h.
+struct Items {
+    int itemId = 0;
+    int itemQuantity = 0;
+
+    bool operator==(const Items&) const = default;
+    void Fields(RecordIo& io);
+};
+
 // How far a machine or an ingredient is upgraded, and the delivery under way.
 struct UpgradeState {
     int id = 0;

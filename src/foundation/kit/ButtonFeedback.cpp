@@ -18,8 +18,20 @@ constexpr double kSettleSeconds = 0.25;
 }  // namespace
 
 void ButtonClickAudio::Awake() {
-    if (auto* button = GetNode().Get<Button>()) button->onClicked.Connect(*this, [this] { PlaySfx(btnClickAudio); });
+    auto* button = GetNode().Get<Button>();
+    if (!button) return;
+    button->onClicked.Connect(*this, [this] {
+        if (!isNeedOnClickFuncion) PlaySfx(btnClickAudio);
+    });
 }
+
+void ButtonClickAudio::OnClick() const {
+    if (isNeedOnClickFuncion) PlaySfx(btnClickAudio);
+}
+
+void AudioOpenCloseSevice::OpenSeviceAudio() const { PlaySfx(openSevice); }
+
+void AudioOpenCloseSevice::CloseSeviceAudio() const { PlaySfx(closeSevice); }
 
 void ButtonScaler::OnClick() {
     Node& node = GetNode();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include "engine/anim/Tween.h"
 #include "engine/scene/Find.h"
+#include "foundation/kit/ButtonFeedback.h"
 #include "foundation/kit/KitButton.h"
 #include "foundation/kit/Parts.h"
-#include "foundation/shell/AudioController.h"
 #include "foundation/shell/UIController.h"
 
 namespace zestora {
@@ -30,6 +30,7 @@ void Panel::Awake() {
     body = &view->AddChild("Body");
     Build();
     shade.color = dim;
+    view->Add<AudioOpenCloseSevice>(openSound, closeSound);
 }
 
 Node& Panel::FrameWithoutClose(Phrase text, Vec2 size, Kit::Tone ribbon) {
@@ -69,7 +70,7 @@ void Panel::Open() {
     view->SetActive(true);
     view->inputLocked = false;
     if (stacked) UIController::Instance().PushUitoStack(*this);
-    PlaySfx(openSound);
+    view->Get<AudioOpenCloseSevice>()->OpenSeviceAudio();
 
     StopTweens(GetNode(), kMotion);
     view->alpha = 0;
@@ -87,7 +88,7 @@ bool Panel::BeginClosing() {
 
 bool Panel::Close(Callback then) {
     if (!BeginClosing()) return false;
-    PlaySfx(closeSound);
+    view->Get<AudioOpenCloseSevice>()->CloseSeviceAudio();
     Animate(*view, kMotion).Real().FadeTo(0, closeSeconds, Ease::QuadIn);
     Animate(*body, kMotion).Real().ScaleTo(kSmallScale, closeSeconds, Ease::BackIn);
     Animate(GetNode(), kMotion).Real().Delay(closeSeconds).Then([this, then = std::move(then)] {

@@ -6,6 +6,7 @@
 
 #include "engine/text/Language.h"
 #include "foundation/config/ItemType.h"
+#include "foundation/data/SaveRecords.h"
 
 namespace zestora {
 
@@ -15,8 +16,8 @@ inline constexpr int kGoldId = 100400;
 inline constexpr int kRubyId = 100500;
 inline constexpr int kUnlimitedEnergyId = 100600;  // counted in minutes
 
-struct RewardEntry {
-    RewardEntry(int id, int quantity) : itemId(id), itemQuantity(quantity) {}
+struct RewardEntry : Items {
+    RewardEntry(int id, int quantity) : Items{id, quantity} {}
     RewardEntry(ItemType item, int quantity) : RewardEntry(ItemId(item), quantity) {}
     bool operator==(const RewardEntry&) const = default;
 
@@ -24,9 +25,6 @@ struct RewardEntry {
     void Pay() const;
     // "250", or "15 min".
     Phrase QuantityText() const;
-
-    int itemId;
-    int itemQuantity;
 };
 
 struct Reward {

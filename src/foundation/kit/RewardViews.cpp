@@ -27,11 +27,7 @@ float Share(std::size_t count, float wanted, float maxWidth) {
 Node& RewardCard(Node& parent, const RewardEntry& entry, Vec2 at, Vec2 size) {
     Node& card = Card(parent, at, size);
     card.name = "RewardCard";
-    const float side = std::min(size.x * 0.8f, size.y * 0.64f);
-    const Vec2 centre{0, size.y * 0.12f};
-    Icon(card, "kit/halo", centre, side).color = Color::Hex(0xfff6dc);
-    Icon(card, ItemPicture(entry.itemId), centre, side * 0.96f);
-    Quantity(card, entry, {0, -size.y * 0.31f}, size.x - 12, size.y * 0.17f);
+    card.Add<RewardItemController>().Init(entry.itemId, entry.itemQuantity);
     return card;
 }
 
@@ -56,3 +52,17 @@ Node& RewardIcons(Node& parent, const std::vector<RewardEntry>& entries, Vec2 at
 }
 
 }  // namespace zestora::Kit
+
+namespace zestora {
+
+void RewardItemController::Init(int itemId, int quantity) {
+    Node& card = GetNode();
+    const Vec2 size = card.size;
+    const float side = std::min(size.x * 0.8f, size.y * 0.64f);
+    const Vec2 centre{0, size.y * 0.12f};
+    Kit::Icon(card, "kit/halo", centre, side).color = Color::Hex(0xfff6dc);
+    Kit::Icon(card, ItemPicture(itemId), centre, side * 0.96f);
+    Kit::Quantity(card, {itemId, quantity}, {0, -size.y * 0.31f}, size.x - 12, size.y * 0.17f);
+}
+
+}  // namespace zestora

@@ -6,6 +6,16 @@
 #include "engine/scene/Node.h"
 #include "foundation/kit/Reward.h"
 
+namespace zestora {
+
+// Fills the card on whose node it sits with one entry's picture and quantity.
+class RewardItemController : public Component {
+public:
+    void Init(int itemId, int quantity);
+};
+
+}  // namespace zestora
+
 namespace zestora::Kit {
 
 inline const Vec2 kRewardCardSize{184, 236};

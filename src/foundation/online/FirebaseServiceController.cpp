@@ -7,6 +7,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/config/LevelDataController.h"
+#include "foundation/config/TextParts.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
@@ -86,6 +87,13 @@ ConfigDocument FirebaseServiceController::GetBattlePassLevelsData(int zone) cons
 ConfigDocument FirebaseServiceController::GetBattlePassElementsData(int zone) const {
     const std::string key = fmt::format("GPElements_{}", zone);
     return Document(key, "Events/GoldPass/" + key);
+}
+
+std::string FirebaseServiceController::GetLevelData(const std::string& key) const {
+    if (std::string remote = Document(key).remoteText; !remote.empty()) return remote;
+    const auto ids = ParseIntPair(key.substr(key.find('_') + 1));
+    const auto level = ids ? LevelDataController::ReadPackagedLevel(ids->first, ids->second) : std::nullopt;
+    return level ? ToJson(*level) : std::string();
 }
 
 std::string FirebaseServiceController::GetRateConfig() const {

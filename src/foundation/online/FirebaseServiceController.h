@@ -30,6 +30,9 @@ public:
     ConfigDocument GetFreeGiftData() const { return Document("free_gift_data"); }
     ConfigDocument GetPiggyBankData() const { return ConfigDocument::Packaged("piggy_bank_data"); }
     std::string GetRateConfig() const;
+    // The text of one level, for a key like "level_2_5"; empty when there is no such level.
+    std::string GetLevelData(const std::string& key) const;
+    std::string GetEventLevelData(const std::string& key) const { return GetLevelData(key); }
 
     void TrackingEarnGold(const std::string& earnSource, int value) const;
     void TrackingSpendGold(const std::string& spentOn, int value) const;

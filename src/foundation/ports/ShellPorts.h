@@ -3,16 +3,6 @@
 
 namespace zestora {
 
-class PlayerAccount {
-public:
-    virtual ~PlayerAccount() = default;
-
-    virtual void LoginWithFaceBook() = 0;
-    virtual void LogOutFacebook() = 0;
-    // The pop-up that offers to keep the progress in the cloud.
-    virtual void OpenSignInPrompt() = 0;
-};
-
 class GiftCodeEntry {
 public:
     virtual ~GiftCodeEntry() = default;

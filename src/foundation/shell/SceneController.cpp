@@ -6,6 +6,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/data/DataController.h"
+#include "foundation/shell/rewards/Payout.h"
 #include "foundation/shell/screens/LoadingSceneController.h"
 
 namespace zestora {
@@ -42,6 +43,7 @@ Task SceneController::ChangeScene(std::string sceneName) {
     co_await WaitReal(kStepSeconds);
 
     Scenes::Unload(oldScene);
+    PayUnclaimedRewards();
     showBar(kOldSceneGone);
     co_await WaitReal(kStepSeconds);
 

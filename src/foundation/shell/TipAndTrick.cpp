@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "foundation/config/ConfigDocument.h"
+#include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/TimeStamps.h"
 #include "platform/Preferences.h"
 
@@ -13,18 +14,36 @@ namespace {
 
 constexpr const char* kDayCountKey = "total_day_play";
 constexpr const char* kLastDateKey = "last_date";
+constexpr const char* kCountedDateKey = "total_day_play_date";
 constexpr int kLastNewDay = 7;
 constexpr int kLastCasualDay = 15;
 constexpr float kUsually = 0.7f;
 constexpr float kSometimes = 0.3f;
 
+TipAndTrick::TipList LoadTip() {
+    return ConfigDocument::Packaged("tips_tricks").Read<TipAndTrick::TipList>().value_or(TipAndTrick::TipList());
+}
+
+// The title screen moves "last_date" before any tip is shown, so the count has a date of its own.
 int GetDay() {
     Preferences& preferences = Preferences::Instance();
-    if (!preferences.HasKey(kLastDateKey)) preferences.SetString(kLastDateKey, FormatDateTime(Today()));
-    const bool isAnotherDay = ParseDateTime(preferences.GetString(kLastDateKey)) != Today();
+    const std::string today = FormatDateTime(Today());
+    if (!preferences.HasKey(kLastDateKey)) preferences.SetString(kLastDateKey, today);
+    const bool isAnotherDay = preferences.GetString(kCountedDateKey, today) != today;
     const int day = preferences.GetInt(kDayCountKey) + (isAnotherDay ? 1 : 0);
     preferences.SetInt(kDayCountKey, day);
+    preferences.SetString(kCountedDateKey, today);
     return day;
+}
+
+Phrase TipRandom(const std::vector<std::string>* group) {
+    return group && !group->empty() ? Tr(Random::Pick(*group)) : Phrase(" ");
+}
+
+Phrase GetTip(int day) {
+    const TipAndTrick::TipList tips = LoadTip();
+    const bool hasPaid = PlayerClassifyController::Instance().MoneyValue() != 0;
+    return TipRandom(TipAndTrick::ChooseGroup(tips, day, hasPaid, Random::Float(0, 1)));
 }
 
 }  // namespace
@@ -42,11 +61,6 @@ const std::vector<std::string>* TipAndTrick::ChooseGroup(const TipList& tips, in
     return chance <= kSometimes ? &tips.CasualUser : &tips.PaidUser;
 }
 
-void TipAndTrick::Start() {
-    const TipList tips = ConfigDocument::Packaged("tips_tricks").Read<TipList>().value_or(TipList());
-    const bool hasPaid = Preferences::Instance().GetFloat("user_iap_value") != 0;
-    const auto* group = ChooseGroup(tips, GetDay(), hasPaid, Random::Float(0, 1));
-    GetNode().Get<Text>()->Set(group && !group->empty() ? Tr(Random::Pick(*group)) : Phrase(" "));
-}
+void TipAndTrick::Start() { GetNode().Get<Text>()->Set(GetTip(GetDay())); }
 
 }  // namespace zestora

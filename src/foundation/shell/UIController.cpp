@@ -34,7 +34,7 @@ void UIController::DropClosedViews() {
     std::erase_if(uiStack, [](const Handle<UIView>& entry) { return !entry || !entry->IsOpen(); });
 }
 
-void UIController::OnBack(const Callback& fallback) {
+void UIController::OnHidePanel(const Callback& fallback) {
     Log::Debug("Stack Lenght :{}", StackLenght());
     if (!CanBack || SceneController::Instance().IsLeaving()) return;
     if (UIView* top = GetCurrentUi()) {
@@ -44,10 +44,15 @@ void UIController::OnBack(const Callback& fallback) {
     }
 }
 
-void UIController::SpawnInternetWarning() { SpawnPanel<NoInternetPanel>(); }
+void UIController::SpawnInternetWarning() { SpawnPanel<InternetWaringPanel>(); }
+
+void UIController::Register(Handle<UIView>& slot, UIView& panel, UIType type) {
+    slot = panel;
+    uiType.push_back(type);
+}
 
 void BackKey::Update() {
-    if (Input::BackReleased()) UIController::Instance().OnBack(fallback);
+    if (Input::BackReleased()) UIController::Instance().OnHidePanel(fallback);
 }
 
 }  // namespace zestora

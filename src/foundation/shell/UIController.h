@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/kit/UIView.h"
+#include "foundation/shell/UIType.h"
 
 namespace zestora {
 
@@ -21,13 +22,27 @@ public:
     UIView* GetCurrentUi();
 
     // The back key: closes the top panel or, with none open, runs the screen's fallback.
-    void OnBack(const Callback& fallback);
+    void OnHidePanel(const Callback& fallback);
     void SpawnInternetWarning();
+
+    // The copy of each of these panels that was made last, while it exists. The setters add to the history.
+    UIView* UILogin() const { return uiLogin.Get(); }
+    UIView* UILogOut() const { return uiLogout.Get(); }
+    UIView* UINoInternet() const { return uiNoInternet.Get(); }
+    void SetUILogin(UIView& panel) { Register(uiLogin, panel, UIType::LoginPanel); }
+    void SetUILogOut(UIView& panel) { Register(uiLogout, panel, UIType::LogoutPanel); }
+    void SetUINoInternet(UIView& panel) { Register(uiNoInternet, panel, UIType::NoInternetPanel); }
+    const std::vector<UIType>& History() const { return uiType; }
 
 private:
     void DropClosedViews();
+    void Register(Handle<UIView>& slot, UIView& panel, UIType type);
 
     std::vector<Handle<UIView>> uiStack;
+    std::vector<UIType> uiType;
+    Handle<UIView> uiLogin;
+    Handle<UIView> uiLogout;
+    Handle<UIView> uiNoInternet;
 };
 
 // Gives a screen its back key.

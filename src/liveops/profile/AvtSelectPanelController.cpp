@@ -5,7 +5,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/online/LoginType.h"
-#include "foundation/ports/ShellPorts.h"
+#include "foundation/online/account/DatabaseController.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
 #include "liveops/Tooltip.h"
@@ -76,13 +76,13 @@ void AvtSelectPanelController::OnHide() {
 void AvtSelectPanelController::LoginFB() {
     FinishNameEdit();
     if (!Device::Instance().IsReachable()) return UIController::Instance().SpawnInternetWarning();
-    if (auto* account = Find<PlayerAccount>()) account->LoginWithFaceBook();
+    DatabaseController::Instance().LoginWithFaceBook();
 }
 
 void AvtSelectPanelController::SignOutFb() {
     FinishNameEdit();
     if (!Close()) return;
-    if (auto* account = Find<PlayerAccount>()) account->LogOutFacebook();
+    DatabaseController::Instance().LogOutFacebook();
     SceneController::Instance().LoadScene(kMainMenuScene, false);
 }
 

@@ -11,7 +11,6 @@
 #include "foundation/online/account/AccountKeys.h"
 #include "foundation/online/account/LogOutController.h"
 #include "foundation/online/account/LoginPanelController.h"
-#include "foundation/ports/ShellPorts.h"
 #include "foundation/ports/StorePorts.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/shell/prompts/RateUsController.h"
@@ -53,9 +52,12 @@ bool IsSignedIn() { return StoredLoginType() == LoginType::Facebook; }
 
 bool IsCompleted(int tutorial) { return std::ranges::count(Data().GetTutorialData(), tutorial) > 0; }
 
+void OpenLoginPanel(LoginPanelController::Kind kind) {
+    UIController::Instance().SetUILogin(SpawnPanel<LoginPanelController>(kind));
+}
+
 void PromptSignIn() {
-    auto* account = Find<PlayerAccount>();
-    if (account && Device::Instance().IsReachable()) account->OpenSignInPrompt();
+    if (Device::Instance().IsReachable()) OpenLoginPanel(LoginPanelController::Kind::Prompt);
     LevelDataController::Instance().lastestPassedLevel.reset();
 }
 
@@ -63,11 +65,11 @@ bool IsSignInRewardDue() {
     return IsSignedIn() && !Data().GetGameData().hasClaimLoginReward && Data().GetLevelState(1, 2) > 0;
 }
 
-void OpenSignInReward() { SpawnPanel<LoginPanelController>(LoginPanelController::Kind::Reward); }
+void OpenSignInReward() { OpenLoginPanel(LoginPanelController::Kind::Reward); }
 
 void OpenAccountNotice() {
     Preferences::Instance().DeleteKey(kAccountChangedKey);
-    SpawnPanel<LogOutController>();
+    UIController::Instance().SetUILogOut(SpawnPanel<LogOutController>());
 }
 
 void OpenStarterPack() { StarterPackController::Instance().OpenPackPanel(); }
@@ -129,7 +131,7 @@ void PopUpSequence::DisplayMenuPanel() {
         {[&] { return guide && !IsCompleted(kFirstRestaurantTutorial); },    [&] { ShowFirstRestaurant(); }},
         {[&] { return win.Is(1, 6) && win.state == 2; },                     StartStarterPack},
         {[&] { return guide && win.Is(1, 7) && win.state == 1; },            [&] { guide->ShowPiggyBankWalkthrough(); }},
-        {[&] { return win.Is(1, 8) && win.state == 1; },                     [] { RateUsController::Spawn(false); }},
+        {[&] { return win.Is(1, 8) && win.state == 1; },                     [] { RateUsController::Spawn(true); }},
         {[&] { return win.Is(1, 13) && StarterOffer::IsOn(); },              OpenStarterPack},
         {[&] { return win.Is(1, 9) && IsCompleted(kIceCreamTruckTutorial); }, Nothing},
         {[&] { return guide && win.Is(1, 9); },                              [&] { ShowIceCreamTruck(); }},

@@ -85,6 +85,7 @@ TEST_F(Account, TheNextRunSignsInSilentlyOnlyWithAGoodToken) {
 TEST_F(Account, TheSheetFreezesTheGameAndBackingOutChangesNothing) {
     InstallAndPlay();
     OpenSettings();
+    Data().SetGold(501);
     Tap({"SaveProgress", "LogIn", "Name"});
     EXPECT_EQ(Time::Scale(), 0);
     game->Type("  ");
@@ -93,6 +94,7 @@ TEST_F(Account, TheSheetFreezesTheGameAndBackingOutChangesNothing) {
     AwaitMenu();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(Data().Gold(), 501) << "what had not been saved yet";
     EXPECT_EQ(UIController::Instance().StackLenght(), 0);
     OpenSettings();
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/ports/MenuHud.h"
 #include "foundation/ports/StorePorts.h"
+#include "foundation/shell/SceneController.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
 #include "tests/foundation/shell/ShellTest.h"
 
@@ -134,6 +135,29 @@ TEST_F(RewardPanel, ALateVideoPaysNeitherItsClaimedRewardNorTheNext) {
     game.Wait(0.5);
     EXPECT_EQ(Data().Gold(), 100);
     EXPECT_TRUE(game.CanTap("Claim"));
+}
+
+TEST_F(RewardPanel, WhatIsStillOnShowWhenTheGameOrTheSceneEndsIsPaidOnce) {
+    ShowReward({.gold = 1});
+    ShowReward({.gold = 20, .rubies = 3});
+    ShowReward({.gold = 300});
+    game.Back();
+    for (int run = 0; run < 2; ++run) {
+        game.Kill();
+        game.Launch();
+        EnterStage();
+        SceneController::Instance().LoadScene("Stage", false);
+        game.Wait(1);
+        EXPECT_EQ(Data().Gold(), 321);
+        EXPECT_EQ(Data().Ruby(), 3);
+    }
+
+    ShowReward({.gold = 50000});
+    RewardPanelController::InScene().HidePopup();
+    ShowReward({.gold = 4000});
+    SceneController::Instance().LoadScene("Stage", false);
+    game.Wait(1);
+    EXPECT_EQ(Data().Gold(), 4321);
 }
 
 }  // namespace

@@ -67,6 +67,21 @@ TEST_F(SceneChange, SavesFirstOnlyWhenAsked) {
     }
 }
 
+TEST_F(SceneChange, TheTipLineCountsEachDayOnce) {
+    const auto daysAfterLoading = [this] {
+        SceneController::Instance().LoadScene("Stage", false);
+        game.Wait(1);
+        return Preferences::Instance().GetInt("total_day_play");
+    };
+    EXPECT_EQ(daysAfterLoading(), 0);
+    game.Skip(kSecondsPerDay);
+    EXPECT_EQ(daysAfterLoading(), 1);
+    EXPECT_EQ(daysAfterLoading(), 1);
+    game.Restart(kSecondsPerDay);
+    EnterStage();
+    EXPECT_EQ(daysAfterLoading(), 2);
+}
+
 using TitleScreen = GameTest;
 
 TEST_F(TitleScreen, PlayStartsAGuestOnce) {
@@ -78,7 +93,7 @@ TEST_F(TitleScreen, PlayStartsAGuestOnce) {
     ASSERT_TRUE(game.Until("Restaurant1_1"));
     EXPECT_EQ(data.Gold(), 777) << "the second press must not load the save again";
     EXPECT_EQ(Preferences::Instance().GetInt(kLoginTypeKey), 2);
-    EXPECT_FALSE(data.canAuthen);
+    EXPECT_FALSE(data.CanAuthenFirbase());
 
     data.LoadLocalData();
     EXPECT_EQ(data.GetGameData().userID, Device::Instance().UniqueId());

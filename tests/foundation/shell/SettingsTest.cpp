@@ -72,6 +72,7 @@ TEST_F(Settings, OfflineTheAccountButtonsOpenANoticeAboveThePanel) {
         EXPECT_EQ(Ui().GetCurrentUi(), &settings);
     }
     EXPECT_FALSE(Preferences::Instance().HasKey("account_status_changed"));
+    EXPECT_THAT(Ui().History(), ElementsAre(UIType::NoInternetPanel));
 }
 
 TEST_F(Settings, GiftCodesAndTestersToolsAreHiddenUntilDue) {
@@ -122,7 +123,10 @@ TEST_F(Prompts, FiveStarsOpenTheStoreAndEndTheAsking) {
     EXPECT_THAT(Urls(), ElementsAre("market://details?id=com.pellix.zestora"));
     RateUsController::Spawn(false);
     EXPECT_EQ(Ui().StackLenght(), 0);
-    RateUsController::Spawn(true);
+    KeepPanel<SettingPanelController>(Scenes::ActiveRoot()).RateUs();
+    game.Wait(1.4);
+    EXPECT_EQ(Ui().StackLenght(), 0);
+    game.Wait(0.2);
     EXPECT_EQ(Ui().StackLenght(), 1);
 }
 

@@ -18,14 +18,21 @@ std::int64_t Total(const std::vector<State>& states, int State::*field) {
     return total;
 }
 
+std::int64_t GetTotalItem(const GameData& save) { return Total(save.itemStates, &ItemState::quantity); }
+std::int64_t GetTotalStars(const GameData& save) { return Total(save.levelStates, &LevelState::level); }
+std::int64_t GetTotalIngredientLevels(const GameData& save) {
+    return Total(save.ingredientStates, &IngredientState::level);
+}
+std::int64_t GetTotalMachineLevels(const GameData& save) { return Total(save.machineStates, &MachineState::level); }
+
 Measures MeasuresOf(const GameData& save) {
     return {save.xp,
             save.gold,
             save.ruby,
-            Total(save.itemStates, &ItemState::quantity),
-            Total(save.levelStates, &LevelState::level),
-            Total(save.ingredientStates, &IngredientState::level),
-            Total(save.machineStates, &MachineState::level)};
+            GetTotalItem(save),
+            GetTotalStars(save),
+            GetTotalIngredientLevels(save),
+            GetTotalMachineLevels(save)};
 }
 
 bool IsNowhereBehind(const GameData& save, const GameData& other) {

@@ -6,7 +6,6 @@
 #include "foundation/online/LoginType.h"
 #include "foundation/online/account/AccountAlert.h"
 #include "foundation/online/account/AccountKeys.h"
-#include "foundation/online/account/LoginPanelController.h"
 #include "foundation/online/account/ProfilePicController.h"
 #include "foundation/online/account/SignInOverlay.h"
 #include "foundation/online/account/SignInSheet.h"
@@ -31,7 +30,10 @@ T& SpawnAboveScenes(Done done) {
 
 void DatabaseController::LoginWithFaceBook() {
     if (activeLoadingPanel) return;
-    activeLoadingPanel = SpawnAboveScenes<SignInOverlay>(Guard([this] { Abandon(); }));
+    // However it ends, a sign-in reads the save back from its file. The save time stays, since the merge weighs it.
+    DataController& game = DataController::Instance();
+    game.SaveData(game.GetGameData());
+    SpawnLoadingOverlay();
     SpawnAboveScenes<SignInSheet>(Guard([this](const std::optional<std::string>& name) { OnNameGiven(name); }));
 }
 
@@ -57,6 +59,10 @@ void DatabaseController::OnLoggedIn(const std::optional<std::string>& accessToke
 void DatabaseController::OnAuthenticated(bool succeeded, const std::string& accessToken) {
     if (!succeeded) return Abandon();
     CredentialStore::Instance().Write(kAccessTokenKey, accessToken);
+    GetData();
+}
+
+void DatabaseController::GetData() {
     CloudAccount::Instance().ReadNode(
         IfStillCurrent([this](auto state, const auto& json) { OnNodeRead(state, json); }));
 }
@@ -118,6 +124,10 @@ void DatabaseController::Abandon() {
     DespawnLoadingOverlay();
 }
 
+void DatabaseController::SpawnLoadingOverlay() {
+    activeLoadingPanel = SpawnAboveScenes<SignInOverlay>(Guard([this] { Abandon(); }));
+}
+
 void DatabaseController::DespawnLoadingOverlay() {
     if (const auto overlay = std::exchange(activeLoadingPanel, {})) overlay->Close();
 }
@@ -131,12 +141,10 @@ void DatabaseController::LogOutFacebook() {
     ProfilePicController::DeleteCachedPicture();
 }
 
-void DatabaseController::OpenSignInPrompt() { SpawnPanel<LoginPanelController>(LoginPanelController::Kind::Prompt); }
-
 void DatabaseController::ResumeSignIn() {
     DataController& game = DataController::Instance();
-    if (!game.canAuthen || StoredLoginType() != LoginType::Facebook) return;
-    game.canAuthen = false;
+    if (!game.CanAuthenFirbase() || StoredLoginType() != LoginType::Facebook) return;
+    game.SetCanAuthenFirbase(false);
     const auto withToken = [this](const std::string& token) {
         // Without a token nothing can be uploaded, and the player must not be left believing otherwise.
         token.empty() ? StoreLoginType(LoginType::Guest) : PassiveLoginInFacebook(token);

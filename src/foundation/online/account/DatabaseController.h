@@ -11,21 +11,16 @@
 #include "engine/scene/Component.h"
 #include "foundation/online/account/DatabaseClient.h"
 #include "foundation/ports/CloudSave.h"
-#include "foundation/ports/ShellPorts.h"
 #include "platform/account/CloudAccount.h"
 
 namespace zestora {
 
 class SignInOverlay;
 
-class DatabaseController : public Component,
-                           public Singleton<DatabaseController>,
-                           public PlayerAccount,
-                           public CloudSave {
+class DatabaseController : public Component, public Singleton<DatabaseController>, public CloudSave {
 public:
-    void LoginWithFaceBook() override;
-    void LogOutFacebook() override;
-    void OpenSignInPrompt() override;
+    void LoginWithFaceBook();
+    void LogOutFacebook();
     // For the main menu's start: a player who began this run signed in is signed in again, once and silently.
     void ResumeSignIn();
     void PassiveLoginInFacebook(const std::string& accessToken);
@@ -51,10 +46,12 @@ private:
     void OnNameGiven(const std::optional<std::string>& name);
     void OnLoggedIn(const std::optional<std::string>& accessToken);
     void OnAuthenticated(bool succeeded, const std::string& accessToken);
+    void GetData();  // reads the signed-in user's node
     void OnNodeRead(CloudAccount::NodeState state, const std::string& json);
     bool AcceptCloudCopy(const std::string& json);
     void Merge();
     void Abandon();
+    void SpawnLoadingOverlay();
     void DespawnLoadingOverlay();
 
     DatabaseClient data;

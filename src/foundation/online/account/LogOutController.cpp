@@ -37,7 +37,7 @@ void LogOutController::BuildSignedIn() {
 
     Node& buttons = Kit::Row(body, kButtonsPlace, 40);
     Kit::TextButton(buttons, "LogOut", Kit::Tone::Red, Tr("account_sign_out"), {}, [this] { OnClickLogOut(); });
-    Kit::TextButton(buttons, "OK", Kit::Tone::Green, Tr("ok"), {}, [this] { Close(); });
+    Kit::TextButton(buttons, "OK", Kit::Tone::Green, Tr("ok"), {}, [this] { OnClickClose(); });
 }
 
 void LogOutController::BuildSignedOut() {
@@ -45,7 +45,7 @@ void LogOutController::BuildSignedOut() {
     Kit::Glow(body, kPicturePlace, 460, Color::Hex(0xa9dcfb));
     Kit::Bob(Kit::Icon(body, "account/cloud_asleep", kPicturePlace, 290).GetNode());
     Kit::Label(body, Tr("account_signed_out_text"), kTextPlace, kTextBox, Kit::Ink(36));
-    Kit::TextButton(body, "OK", Kit::Tone::Green, Tr("ok"), kButtonsPlace, [this] { Close(); });
+    Kit::TextButton(body, "OK", Kit::Tone::Green, Tr("ok"), kButtonsPlace, [this] { OnClickClose(); });
 }
 
 }  // namespace zestora

@@ -8,6 +8,7 @@ namespace zestora {
 class LogOutController : public Panel {
 public:
     void OnClickLogOut();
+    void OnClickClose() { Close(); }
 
 private:
     void Build() override;

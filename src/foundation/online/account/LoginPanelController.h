@@ -14,6 +14,7 @@ public:
     void OnClickLogIn();
     void OnClickLogOut();
     void OnClickClaim();
+    void OnClickSignInWithAppleId() { Close(); }  // no service stands behind that provider
 
 private:
     void Build() override;

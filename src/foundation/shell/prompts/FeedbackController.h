@@ -7,6 +7,8 @@ namespace zestora {
 
 class FeedbackController : public Panel {
 public:
+    static void Spawn() { SpawnPanel<FeedbackController>(); }
+
     void OnClickSendEmail();
 
 private:

@@ -6,7 +6,14 @@
 namespace zestora {
 
 class NoInternetPanel : public Panel {
+public:
+    void OnClickClose() { Close(); }
+
+private:
     void Build() override;
 };
+
+// The same notice, as UIController::SpawnInternetWarning raises it for any screen.
+using InternetWaringPanel = NoInternetPanel;
 
 }  // namespace zestora

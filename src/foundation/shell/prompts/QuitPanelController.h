@@ -14,4 +14,7 @@ private:
     void Build() override;
 };
 
+// The same prompt outside the main menu.
+using QuitMenuPanelController = QuitPanelController;
+
 }  // namespace zestora

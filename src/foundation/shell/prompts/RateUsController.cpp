@@ -32,13 +32,17 @@ void RateUsController::OnClickStar(int star) {
 }
 
 void RateUsController::OnClickContinue() {
-    if (!CloseAtOnce()) return;
+    if (!IsOpen()) return;
     Preferences::Instance().SetInt(kRatingKey, currentStar);
-    if (currentStar == kStarCount) {
-        OpenStorePage();
-    } else {
-        SpawnPanel<FeedbackController>();
-    }
+    currentStar == kStarCount ? OnClickOpenStore() : ShowFeedback();
+}
+
+void RateUsController::ShowFeedback() {
+    if (CloseAtOnce()) FeedbackController::Spawn();
+}
+
+void RateUsController::OnClickOpenStore() {
+    if (CloseAtOnce()) OpenStorePage();
 }
 
 void RateUsController::Build() {
@@ -56,7 +60,7 @@ void RateUsController::Build() {
     }
 
     Node& buttons = Kit::Row(body, {kPromptColumn, -206}, 30);
-    Kit::TextButton(buttons, "Later", Kit::Tone::Orange, Tr("later"), {}, [this] { Close(); }, {310, 116});
+    Kit::TextButton(buttons, "Later", Kit::Tone::Orange, Tr("later"), {}, [this] { OnClickLater(); }, {310, 116});
     continueBtn = &Kit::TextButton(buttons, "Continue", Kit::Tone::Green, Tr("continue"), {},
                                    [this] { OnClickContinue(); }, {310, 116})
                        .SetVisible(false)

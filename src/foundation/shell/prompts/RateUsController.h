@@ -16,6 +16,9 @@ public:
 
     void OnClickStar(int star);
     void OnClickContinue();
+    void ShowFeedback();
+    void OnClickOpenStore();
+    void OnClickLater() { Close(); }
 
 private:
     void Build() override;

@@ -27,6 +27,10 @@ void SubscribeController::Start() {
 
 void SubscribeController::OnClickSubscribe() { SpawnPanel<SubscribePanelController>(); }
 
+void SubscribePanelController::ToggleValueChange() { sendGiftBtn->SetAvailable(toggle->IsOn()); }
+
+void SubscribePanelController::OnClickUrl() { OpenPrivacyPolicy(); }
+
 void SubscribePanelController::OnClickSendGift() {
     if (toggle->IsOn()) OpenNewsletterPage();
 }
@@ -38,12 +42,11 @@ void SubscribePanelController::Build() {
     Kit::Label(body, Tr("newsletter_text"), {170, 130}, {660, 250}, Kit::Ink(40));
 
     Node& consent = Kit::Box(body, "kit/inset", {0, -95}, {1040, 116}).GetNode();
-    toggle = &Kit::Checkbox(consent, "Consent", {-452, 0}, [this](bool agreed) { sendGiftBtn->SetAvailable(agreed); });
+    toggle = &Kit::Checkbox(consent, "Consent", {-452, 0}, [this](bool) { ToggleValueChange(); });
     Kit::Label(consent, Tr("newsletter_consent"), {50, -2}, {880, 96}, Kit::Ink(32, Align::Left));
 
     Node& buttons = Kit::Row(body, {0, -238}, 40);
-    Kit::TextButton(buttons, "PrivacyPolicy", Kit::Tone::Blue, Tr("newsletter_privacy"), {}, OpenPrivacyPolicy,
-                    {460, 116});
+    Kit::TextButton(buttons, "PrivacyPolicy", Kit::Tone::Blue, Tr("newsletter_privacy"), {}, OnClickUrl, {460, 116});
     sendGiftBtn = &Kit::TextButton(buttons, "SendGift", Kit::Tone::Green, Tr("newsletter_send"), {},
                                    [this] { OnClickSendGift(); }, {460, 116})
                        .SetAvailable(false);

@@ -21,7 +21,9 @@ private:
 
 class SubscribePanelController : public Panel {
 public:
+    void ToggleValueChange();
     void OnClickSendGift();
+    static void OnClickUrl();
 
 private:
     void Build() override;

@@ -1,6 +1,7 @@
 #include "foundation/shell/rewards/Payout.h"
 
 #include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
 #include "foundation/kit/Effects.h"
 #include "foundation/ports/MenuHud.h"
 
@@ -32,6 +33,13 @@ void PayWithFlights(const std::vector<RewardEntry>& entries, Vec3 from) {
         entry.Pay();
         if (entry.itemId == kUnlimitedEnergyId) hud->PlayUnlimitedEnergyEffect();
     }
+}
+
+void PayUnclaimedRewards() {
+    DataController& data = DataController::Instance();
+    const std::vector<Items> unclaimed = std::exchange(data.GetGameData().unclaimedRewards, {});
+    for (const Items& items : unclaimed) RewardEntry(items.itemId, items.itemQuantity).Pay();
+    if (!unclaimed.empty()) data.SaveData(false);
 }
 
 }  // namespace zestora

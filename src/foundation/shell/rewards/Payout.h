@@ -12,4 +12,7 @@ namespace zestora {
 // `from` to their places on the HUD.
 void PayWithFlights(const std::vector<RewardEntry>& entries, Vec3 from = {});
 
+// Pays, and saves, what a reward pop-up still held when its scene or the game ended.
+void PayUnclaimedRewards();
+
 }  // namespace zestora

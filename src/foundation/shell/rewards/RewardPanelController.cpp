@@ -22,6 +22,8 @@ RewardPanelController& RewardPanelController::InScene() {
 
 void RewardPanelController::Init(Reward reward, RewardOptions options) {
     offers.push_back({reward.Entries(), std::move(options)});
+    RecordUnclaimed();
+    DataController::Instance().SaveData(false);
     ShowNext();
 }
 
@@ -30,6 +32,7 @@ void RewardPanelController::ShowNext() {
     const RewardOptions& options = offers.front().options;
     auto* videos = Find<RewardedVideos>();
     const bool offersVideo = options.canDouble && videos && videos->IsRewardVideoAdsReady();
+    multiple = 1;
     awaitsVideo = false;
     LayOut(offersVideo);
     Open();
@@ -37,7 +40,11 @@ void RewardPanelController::ShowNext() {
     if (offersVideo) FirebaseServiceController::Instance().TrackingAdsShow(options.adsName);
 }
 
-void RewardPanelController::OnClickClaim() { Claim(1); }
+void RewardPanelController::RecordUnclaimed() const {
+    std::vector<Items>& unclaimed = DataController::Instance().GetGameData().unclaimedRewards;
+    unclaimed.clear();
+    for (const Offer& offer : offers) unclaimed.insert(unclaimed.end(), offer.entries.begin(), offer.entries.end());
+}
 
 void RewardPanelController::OnClickWatchAds() {
     auto* videos = Find<RewardedVideos>();
@@ -45,18 +52,34 @@ void RewardPanelController::OnClickWatchAds() {
     awaitsVideo = true;
     const Callback claimTwice = [this, videos, placement = offers.front().options.adsName, claim = claims] {
         videos->OnWatchAdsCompleted(placement);
-        if (claim == claims) Claim(2);
+        if (claim != claims) return;
+        multiple = 2;
+        OnClickClaim();
     };
     videos->ShowVideoReward(Guard([this, claimTwice] { After(kAfterVideoSeconds, claimTwice); }),
                             Guard([this] { awaitsVideo = false; }));
 }
 
-void RewardPanelController::Claim(int multiple) {
-    if (!IsOpen()) return;
+RewardPanelController::Offer RewardPanelController::TakeOffer() {
     Offer offer = std::move(offers.front());
     offers.pop_front();
     ++claims;
+    RecordUnclaimed();
     Close([this, showsPack = offer.options.isShowUnlockResPack] { AfterClosing(showsPack); });
+    return offer;
+}
+
+void RewardPanelController::HidePopup() {
+    if (IsOpen()) TakeOffer();
+}
+
+void RewardPanelController::InCreaseAvt(ItemType item, int quantity) const {
+    DataController::Instance().AddItem(item, quantity * multiple);
+}
+
+void RewardPanelController::OnClickClaim() {
+    if (!IsOpen()) return;
+    Offer offer = TakeOffer();
 
     for (RewardEntry& entry : offer.entries) {
         if (entry.itemId == kRubyId)

@@ -22,11 +22,16 @@ public:
     // The active scene's pop-up, made on first use.
     static RewardPanelController& InScene();
 
-    // A reward that comes while another is shown waits its turn.
+    // A reward that comes while another is shown waits its turn. Until its claim it is kept in the
+    // save, so record its source as claimed now, not in `onClose`.
     void Init(Reward reward, RewardOptions options = {});
     void OnClickClaim();
     void OnClickWatchAds();
     void OnHide() override { OnClickClaim(); }
+    // Gives the reward up.
+    void HidePopup();
+    // Adds an item, doubled when the reward was.
+    void InCreaseAvt(ItemType item, int quantity) const;
 
 private:
     struct Offer {
@@ -37,11 +42,13 @@ private:
     void Build() override;
     void ShowNext();
     void LayOut(bool offersVideo);
-    void Claim(int multiple);
+    Offer TakeOffer();
+    void RecordUnclaimed() const;
     void AfterClosing(bool showsUnlockPack);
 
     std::deque<Offer> offers;  // the first is the one on show
     int claims = 0;            // tells a late video which reward it was for
+    int multiple = 1;
     bool awaitsVideo = false;
 };
 

@@ -47,7 +47,7 @@ void LoginController::OnBtnPlayClick() {
     DataController& data = DataController::Instance();
     const bool isFirstStart = !Preferences::Instance().HasKey(kLoginTypeKey);
     if (isFirstStart) StoreLoginType(LoginType::Guest);
-    if (StoredLoginType() == LoginType::Facebook) data.canAuthen = true;
+    if (StoredLoginType() == LoginType::Facebook) data.SetCanAuthenFirbase(true);
 
     data.LoadLocalData();
     if (isFirstStart) data.SaveUserID(Device::Instance().UniqueId());

@@ -112,7 +112,7 @@ void LoginController::Awake() {
     Node& version = Kit::Label(screen, {}, {}, {400, 40}, Kit::Outlined(26, Align::Right)).GetNode();
     version.Anchored(Anchor::BottomRight, {-220, 28}).Add<EnableVersionApp>();
 
-    screen.Add<BackKey>([&quit = KeepPanel<QuitPanelController>(screen)] { quit.OnShow(); });
+    screen.Add<BackKey>([&quit = KeepPanel<QuitMenuPanelController>(screen)] { quit.OnShow(); });
     AudioController::Instance().PlayMusic("music/menu");
 }
 

@@ -1,8 +1,8 @@
 #include "foundation/shell/settings/DeveloperGroup.h"
 
-#include <charconv>
 #include "engine/core/Log.h"
 #include "foundation/config/LevelDataController.h"
+#include "foundation/config/TextParts.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/kit/Kit.h"
@@ -11,21 +11,20 @@
 
 namespace zestora {
 
-namespace {
+void DeveloperGroup::CheatRuby1() { DataController::Instance().CheatRuby(); }
 
-std::optional<int> ParseWhole(const std::string& text) {
-    int number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
-}
+void DeveloperGroup::RemoveRuby() { DataController::Instance().RemoveRuby(); }
 
-}  // namespace
+void DeveloperGroup::CheatGold() { DataController::Instance().CheatGold(); }
+
+void DeveloperGroup::RemoveGold() { DataController::Instance().RemoveGold(); }
+
+void DeveloperGroup::OnClickClearAllData() { DataController::Instance().ResetAllData(); }
 
 void DeveloperGroup::PlayAnyLevel() {
     if (ChapterInf->Value().empty() || LevelInf->Value().empty()) return;
-    const std::optional<int> chapter = ParseWhole(ChapterInf->Value());
-    const std::optional<int> level = ParseWhole(LevelInf->Value());
+    const std::optional<int> chapter = ParseInt(ChapterInf->Value());
+    const std::optional<int> level = ParseInt(LevelInf->Value());
     if (!chapter || !level) return Log::Debug("Can't Parse");
 
     DataController& data = DataController::Instance();
@@ -51,35 +50,24 @@ void DeveloperGroup::OnEnable() {
 
 void DeveloperGroup::Awake() {
     using Kit::Tone;
-    DataController& data = DataController::Instance();
     Node& sheet = Kit::Box(GetNode(), "kit/sheet", {}, {350, 800}).GetNode();
     type_user = &Kit::Label(sheet, {}, {0, 346}, {310, 50}, Kit::Ink(32));
 
     const Vec2 half{152, 96};
     Node& pairs = Kit::Grid(sheet, {0, 150}, 2, {8, 12});
-    Kit::TextButton(
-        pairs, "CheatRuby", Tone::Green, "+", {}, [&data] { data.CheatRuby(); }, half)
-        .SetIcon("icons/ruby");
-    Kit::TextButton(
-        pairs, "RemoveRuby", Tone::Red, "-", {}, [&data] { data.RemoveRuby(); }, half)
-        .SetIcon("icons/ruby");
-    Kit::TextButton(
-        pairs, "CheatGold", Tone::Green, "+", {}, [&data] { data.CheatGold(); }, half)
-        .SetIcon("icons/coin");
-    Kit::TextButton(
-        pairs, "RemoveGold", Tone::Red, "-", {}, [&data] { data.RemoveGold(); }, half)
-        .SetIcon("icons/coin");
+    Kit::TextButton(pairs, "CheatRuby", Tone::Green, "+", {}, CheatRuby1, half).SetIcon("icons/ruby");
+    Kit::TextButton(pairs, "RemoveRuby", Tone::Red, "-", {}, RemoveRuby, half).SetIcon("icons/ruby");
+    Kit::TextButton(pairs, "CheatGold", Tone::Green, "+", {}, CheatGold, half).SetIcon("icons/coin");
+    Kit::TextButton(pairs, "RemoveGold", Tone::Red, "-", {}, RemoveGold, half).SetIcon("icons/coin");
     ChapterInf = &Kit::Field(pairs, "ChapterInput", "Ch.", {}, half.x, 3);
     LevelInf = &Kit::Field(pairs, "LevelInput", "Lv.", {}, half.x, 3);
 
     const Vec2 whole{312, 100};
+    const auto play = [this] { PlayAnyLevel(); };
     Node& column = Kit::Column(sheet, {0, -192}, 14);
-    Kit::TextButton(
-        column, "PlayAnyLevel", Tone::Green, "Play level", {}, [this] { PlayAnyLevel(); }, whole);
-    Kit::TextButton(
-        column, "ResetFlashSale", Tone::Blue, "Reset sale", {}, [this] { ResetFlashSale(); }, whole);
-    Kit::TextButton(
-        column, "ClearAllData", Tone::Red, "Clear data", {}, [&data] { data.ResetAllData(); }, whole);
+    Kit::TextButton(column, "PlayAnyLevel", Tone::Green, "Play level", {}, play, whole);
+    Kit::TextButton(column, "ResetFlashSale", Tone::Blue, "Reset sale", {}, ResetFlashSale, whole);
+    Kit::TextButton(column, "ClearAllData", Tone::Red, "Clear data", {}, OnClickClearAllData, whole);
 }
 
 }  // namespace zestora

@@ -10,8 +10,13 @@ class TextField;
 
 class DeveloperGroup : public Component {
 public:
+    static void CheatRuby1();
+    static void RemoveRuby();
+    static void CheatGold();
+    static void RemoveGold();
+    static void OnClickClearAllData();
+    static void ResetFlashSale();
     void PlayAnyLevel();
-    void ResetFlashSale();
 
 private:
     void Awake() override;

@@ -6,12 +6,16 @@
 #include "foundation/kit/Inputs.h"
 #include "foundation/online/LoginType.h"
 #include "foundation/online/account/AccountKeys.h"
+#include "foundation/online/account/DatabaseController.h"
+#include "foundation/online/account/LoginPanelController.h"
 #include "foundation/ports/ShellPorts.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/Links.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/prompts/NoInternetPanel.h"
 #include "foundation/shell/prompts/RateUsController.h"
+#include "foundation/shell/settings/LanguagesPanel.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 
@@ -21,13 +25,6 @@ namespace {
 
 constexpr int kGiftCodeLevel = 15;
 constexpr double kRateUsDelay = 1.5;
-
-// Tells the player when there is no network.
-PlayerAccount* ReachableAccount() {
-    if (Device::Instance().IsReachable()) return Find<PlayerAccount>();
-    UIController::Instance().SpawnInternetWarning();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -49,19 +46,30 @@ void SettingPanelController::ShowAccount(bool signedIn) {
     signOutButton->SetVisible(signedIn);
 }
 
+void SettingPanelController::OnMusicSlideValueChanged(bool isOn) { AudioController::Instance().SetMusic(isOn); }
+
+void SettingPanelController::OnSfxSlideValueChanged(bool isOn) { AudioController::Instance().SetSFX(isOn); }
+
+void SettingPanelController::OnVibrateValueChanged(bool isOn) { AudioController::Instance().SetVibration(isOn); }
+
+void SettingPanelController::OnClickLanguageBtn() { SpawnPanel<LanguagesPanel>(); }
+
+void SettingPanelController::OnClickNewVersion() { OpenStorePage(); }
+
 void SettingPanelController::OnLoginClick() {
-    if (PlayerAccount* account = ReachableAccount()) {
-        Preferences::Instance().SetInt(kAccountChangedKey, -1);
-        account->LoginWithFaceBook();
-    }
+    if (!Device::Instance().IsReachable())
+        return UIController::Instance().SetUINoInternet(SpawnPanel<NoInternetPanel>());
+    Preferences::Instance().SetInt(kAccountChangedKey, -1);
+    DatabaseController::Instance().LoginWithFaceBook();
 }
 
 void SettingPanelController::OnClickSaveProcess() {
-    if (PlayerAccount* account = ReachableAccount()) account->OpenSignInPrompt();
+    if (!Device::Instance().IsReachable()) return UIController::Instance().SpawnInternetWarning();
+    SpawnPanel<LoginPanelController>(LoginPanelController::Kind::Prompt);
 }
 
 void SettingPanelController::OnClickLogOut() {
-    if (auto* account = Find<PlayerAccount>()) account->LogOutFacebook();
+    DatabaseController::Instance().LogOutFacebook();
     ShowAccount(false);
     SceneController::Instance().LoadScene(kMainMenuScene, false);
 }

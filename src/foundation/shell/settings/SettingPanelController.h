@@ -13,6 +13,11 @@ class SettingPanelController : public Panel {
 public:
     void OnShow() override;
 
+    static void OnMusicSlideValueChanged(bool isOn);
+    static void OnSfxSlideValueChanged(bool isOn);
+    static void OnVibrateValueChanged(bool isOn);
+    static void OnClickLanguageBtn();
+    static void OnClickNewVersion();
     void OnLoginClick();
     void OnClickLogOut();
     void OnClickSaveProcess();

@@ -2,9 +2,7 @@
 
 #include "foundation/kit/Kit.h"
 #include "foundation/shell/EnableVersionApp.h"
-#include "foundation/shell/Links.h"
 #include "foundation/shell/settings/DeveloperGroup.h"
-#include "foundation/shell/settings/LanguagesPanel.h"
 
 namespace zestora {
 
@@ -39,13 +37,10 @@ void SettingPanelController::Build() {
 }
 
 void SettingPanelController::BuildSwitches(Node& body) {
-    AudioController& audio = AudioController::Instance();
     Node& row = Kit::Row(body, {0, 218}, 20);
-    musicSlider =
-        &SwitchCard(row, "Music", "icons/music", Tr("settings_music"), [&audio](bool on) { audio.SetMusic(on); });
-    sfxSlider = &SwitchCard(row, "Sound", "icons/sound", Tr("settings_sound"), [&audio](bool on) { audio.SetSFX(on); });
-    vibrateSlider = &SwitchCard(row, "Vibration", "icons/vibration", Tr("settings_vibration"),
-                                [&audio](bool on) { audio.SetVibration(on); });
+    musicSlider = &SwitchCard(row, "Music", "icons/music", Tr("settings_music"), OnMusicSlideValueChanged);
+    sfxSlider = &SwitchCard(row, "Sound", "icons/sound", Tr("settings_sound"), OnSfxSlideValueChanged);
+    vibrateSlider = &SwitchCard(row, "Vibration", "icons/vibration", Tr("settings_vibration"), OnVibrateValueChanged);
 }
 
 void SettingPanelController::BuildButtons(Node& body) {
@@ -57,10 +52,10 @@ void SettingPanelController::BuildButtons(Node& body) {
         &Tile(grid, "SignOut", Tone::Red, "icons/exit", Tr("settings_sign_out"), [this] { OnClickLogOut(); });
     Tile(grid, "SaveProgress", Tone::Green, "icons/cloud", Tr("settings_save_progress"),
          [this] { OnClickSaveProcess(); });
-    Tile(grid, "Language", Tone::Orange, "icons/globe", Tr("language_title"), [] { SpawnPanel<LanguagesPanel>(); });
+    Tile(grid, "Language", Tone::Orange, "icons/globe", Tr("language_title"), OnClickLanguageBtn);
     Tile(grid, "RateUs", Tone::Blue, "icons/star", Tr("rate_title"), [this] { OnClickRateUs(); });
     Tile(grid, "ContactUs", Tone::Blue, "icons/mail", Tr("settings_contact"), [this] { OnClickContactUs(); });
-    storeButton = &Tile(grid, "NewVersion", Tone::Blue, "icons/upgrade", Tr("settings_updates"), OpenStorePage);
+    storeButton = &Tile(grid, "NewVersion", Tone::Blue, "icons/upgrade", Tr("settings_updates"), OnClickNewVersion);
     giftCodeButton =
         &Tile(grid, "GiftCode", Tone::Purple, "icons/gift", Tr("settings_gift_code"), [this] { OnClickGiftCodeBtn(); });
 }

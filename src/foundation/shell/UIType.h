@@ -1,0 +1,53 @@
+// The kinds of panel, as the history of UIController names them.
+#pragma once
+
+namespace zestora {
+
+enum class UIType {
+    none,
+    ShopPanel,
+    SelectLevelPanel,
+    UpgradeWithRubyPanel,
+    ZoneUnlockPanel,
+    EnergyPanel,
+    FreeCoinPanel,
+    ItemMessagePanel,
+    SettingPanel,
+    RewardPanel,
+    FeedBackPanel,
+    DailyRewardPanel,
+    LoginPanel,
+    LoginRewardPanel,
+    StarterPackPanel,
+    RatePanel,
+    LanguagePanel,
+    SalePackPanel,
+    KeyUnlockPanel,
+    IceCreamPanel0,
+    IceCreamPanel1,
+    RestaurantUnlockPanel,
+    NoInternetPanel,
+    NoAds,
+    AchivementPanel,
+    EventDetailPanel,
+    QuestPanel,
+    LogoutPanel,
+    LevelUpPanel,
+    EventRewardPanel,
+    ChrismateEventPanel,
+    EventWinPanel,
+    EventLosePanel,
+    PiggybankPanel,
+    PauseGamePanel,
+    WinGamePanel,
+    LoseGamePanel,
+    QuitGamePanel,
+    WatchOrBuyItemPanel,
+    BuyItemPanel,
+    UseItemPanel,
+    FreeItemPanel,
+    BuyRubyPanel,
+    ForceQuit,
+};
+
+}  // namespace zestora
