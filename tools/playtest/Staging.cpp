@@ -11,6 +11,7 @@
 #include "foundation/shell/SceneController.h"
 #include "menu/hub/MainMenuController.h"
 #include "tutorials/hints/EventManager.h"
+#include "tutorials/walkthroughs/Walkthroughs.h"
 
 namespace zestora::Staging {
 namespace {
@@ -39,12 +40,18 @@ void LoadSave(Driver& game) {
     if (DataController::Instance().IsLoaded()) return;
     game.Until(kLoginScene);
     DataController::Instance().LoadLocalData();
+    Walkthroughs::Instance().SetEnabled(false);
 }
 
 void AllowHints(Driver& game) {
     LoadSave(game);
     EventManager::Instance().InitiateGameEvent();
     EventManager::Instance().RegisterGameEvent();
+}
+
+void AllowWalkthroughs(Driver& game) {
+    LoadSave(game);
+    Walkthroughs::Instance().SetEnabled(true);
 }
 
 void WinUpTo(Driver& game, int chapter, int level) {

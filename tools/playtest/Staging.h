@@ -11,6 +11,8 @@ void LoadSave(Driver& game);
 
 // A staged game shows no hints, until this is called. The first OpenMenu switches them off, so call it after that.
 void AllowHints(Driver& game);
+// Nor does it show walkthroughs, until this is called.
+void AllowWalkthroughs(Driver& game);
 
 // Wins the restaurant's levels up to that one, each until it gives its key. Every configured restaurant before it
 // is won and completed. Nothing is paid.

@@ -13,6 +13,7 @@ class Text;
 class KeyChest : public Component {
 public:
     virtual void OnClickBox() = 0;
+    bool IsFull() const { return range.IsFull(); }
 
 protected:
     KeyChest(LevelMap& levelMap, LevelRange closedRange) : range(closedRange), map(levelMap) {}

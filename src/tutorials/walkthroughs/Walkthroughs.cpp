@@ -1,0 +1,101 @@
+#include "tutorials/walkthroughs/Walkthroughs.h"
+
+#include <algorithm>
+
+#include "engine/scene/Find.h"
+#include "foundation/kit/Panel.h"
+#include "foundation/shell/SceneController.h"
+#include "foundation/shell/UIController.h"
+#include "tutorials/walkthroughs/FeatureWalkthroughs.h"
+#include "tutorials/walkthroughs/ToolWalkthroughs.h"
+
+namespace zestora {
+namespace {
+
+constexpr double kParcelOpeningSeconds = 2;
+constexpr double kHandOverSeconds = 1;
+
+bool IsOver(const Walkthrough& walkthrough) {
+    return !walkthrough.subject || !walkthrough.subject->IsActive() ||
+           (walkthrough.isNeeded && !walkthrough.isNeeded()) || SceneController::Instance().IsLeaving();
+}
+
+bool IsUncovered(const Walkthrough& walkthrough) {
+    return std::ranges::none_of(FindAll<Panel>(), [&](const Panel* panel) {
+        return panel->IsShown() && panel->GetNode().IsInFrontOf(*walkthrough.subject);
+    });
+}
+
+}  // namespace
+
+// --- Taking turns
+
+// The one asked for last goes first, so that a walkthrough which leads into another is followed through.
+void Walkthroughs::Update() {
+    if (runner && IsOver(current)) runner->Stop();
+    std::erase_if(waiting, IsOver);
+    if (waiting.empty() || Find<TutorialRunner>()) return;
+    const auto next = std::find_if(waiting.rbegin(), waiting.rend(), IsUncovered);
+    if (next == waiting.rend()) return;
+    Walkthrough walkthrough = std::move(*next);
+    waiting.erase(std::next(next).base());
+    Begin(std::move(walkthrough));
+}
+
+void Walkthroughs::Begin(Walkthrough walkthrough) {
+    current = std::move(walkthrough);
+    runner = TutorialRunner::Begin(Scenes::ActiveRoot(), {.place = TutorialPlace::Menu,
+                                                          .steps = current.steps,
+                                                          .holdsBackKey = current.holdsBackKey,
+                                                          .onFinished = current.onFinished});
+    if (runner) runner->GetNode().name = current.name;
+}
+
+// --- Requests
+
+void Walkthroughs::ShowToolPanelTutorial() { Enqueue(ToolPanelTutorial()); }
+
+void Walkthroughs::ShowBreadMachineUpgrade(bool canSpawnPlateTut) {
+    Walkthrough bread = BreadMachineUpgradeTutorial(canSpawnPlateTut);
+    if (canSpawnPlateTut) bread.onFinished = [this] { Begin(PlateUpgradeTutorial(kParcelOpeningSeconds)); };
+    Enqueue(std::move(bread));
+}
+
+void Walkthroughs::ShowPlateUpgrade() { Enqueue(PlateUpgradeTutorial(0)); }
+
+void Walkthroughs::ShowFreeFinish() { Enqueue(DeliveredTimeTutorialPanel()); }
+
+void Walkthroughs::ShowKeyBox(Node& box) { Enqueue(MysteryBoxTutorialPanel(box)); }
+
+void Walkthroughs::ShowSecondJob() { Enqueue(Level6_2TutorialPanel()); }
+
+void Walkthroughs::ShowPiggyBankWalkthrough() { Enqueue(PiggyBankTutorial()); }
+
+void Walkthroughs::ShowIceCreamClaimWalkthrough() { Enqueue(IceCreamClaimTutorial()); }
+
+void Walkthroughs::ShowBoosterHint(Hint hint, ItemType booster, Node& button, Callback onClick) {
+    Enqueue(ItemSelectTutorialPanel(hint, booster, button, std::move(onClick)));
+}
+
+void Walkthroughs::ShowFreeBoosterHint(ItemType item, Node& buyButton, Callback onClick) {
+    Enqueue(FreeItemTutorialPanel(item, buyButton, std::move(onClick)));
+}
+
+// Not queued: the caller may have switched the back key off, and relies on the tap to get it back.
+void Walkthroughs::PointAt(Node& control, Phrase advice, Callback onTap) {
+    Walkthrough pointer{.name = "PointAt" + control.name,
+                        .subject = control,
+                        .steps = {{.advice = {.text = std::move(advice), .spot = SpotOf(&control)}, .action = onTap}},
+                        .holdsBackKey = UIController::Instance().CanBack};
+    if (!pointer.holdsBackKey) pointer.onFinished = [this] { ReturnBackKeyUnlessTakenOver(); };
+    Begin(std::move(pointer));
+}
+
+// The first restaurant leaves the back key to the hint on Play, which a player who quit in between has already seen.
+void Walkthroughs::ReturnBackKeyUnlessTakenOver() {
+    AfterReal(kHandOverSeconds, [] {
+        if (!Find<TutorialRunner>()) UIController::Instance().CanBack = true;
+    });
+}
+
+}  // namespace zestora
