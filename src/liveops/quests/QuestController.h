@@ -41,7 +41,6 @@ public:
     void SetClaimState(bool opened);
 
     bool newQuestActived = false;  // the player has not looked at the set since it was drawn
-    bool unlockedInThisRun = false;
 
 private:
     void Awake() override;

@@ -38,11 +38,10 @@ void QuestMenuController::Awake() {
 Task QuestMenuController::Begin() {
     co_await Wait(kStartDelay);
     QuestController& quests = QuestController::Instance();
-    if (!quests.HasInit()) quests.unlockedInThisRun = QuestController::IsQuestUnlocked();
     quests.InitiateQuest();
     co_await NextFrame();
     co_await ShowNotices();
-    if (quests.unlockedInThisRun) co_await DisplayQuestTutorial();
+    if (QuestController::IsQuestUnlocked()) co_await DisplayQuestTutorial();
 }
 
 // Gold and upgrades move quests on in the menu too, so the marks are kept up to date.

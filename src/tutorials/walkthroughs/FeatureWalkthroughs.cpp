@@ -100,12 +100,16 @@ Walkthrough IceCreamClaimTutorial() {
         Press(&IceCreamController::OnHidePanel);
         Press(&MainMenuController::OpenLastestRestaurant);
     };
+    // The first batch can be claimed even before its button is there.
+    const Spot claim = [button = SpotOfControl("ClaimIceCream"), area = SpotOfPart("ClaimArea")] {
+        return button() ? button() : area();
+    };
     return {.name = "IceCreamClaimTutorial",
             .subject = Scenes::ActiveRoot().FindChild("TruckStage"),
             .steps = Silent({
                 {.wait = Seconds(0.25), .advice = Explaining(Tr("walk_truck"), SpotOfPart("TruckStage"))},
                 {.advice = Explaining(Tr("walk_truck_stock"), SpotOfPart("IceCreamStock"))},
-                {.advice = {.text = Tr("walk_truck_claim"), .spot = SpotOfPart("ClaimArea")},
+                {.advice = {.text = Tr("walk_truck_claim"), .spot = claim},
                  .action = Pressing(&IceCreamController::OnBtnClaimClick)},
                 {.wait = Seconds(0.6), .advice = Explaining(Tr("walk_truck_upgrade"), SpotOfPart("UpgradeArea"))},
                 {.wait = Seconds(0.4),

@@ -13,6 +13,9 @@ namespace {
 
 constexpr UpgradeItem kToaster{UpgradeKind::Machine, kBreadMachineId};
 constexpr UpgradeItem kPlates{UpgradeKind::Machine, kPlateMachineId};
+// The parcel's own button covers most of the screen.
+constexpr Vec3 kParcelPlace{0, -0.3f, 0};
+constexpr Vec2 kParcelSize{460, 460};
 
 void Select(UpgradeItem tool) {
     if (auto* machines = Find<MachineUpgradeController>()) machines->SelectMachine(tool.id);
@@ -77,7 +80,7 @@ Walkthrough BreadMachineUpgradeTutorial(bool canSpawnPlateTut) {
                                              UpgradeStep(kToaster, Tr("walk_toaster_upgrade"), "110"),
                                              ClaimStep(kToaster, 1));
     steps.push_back({.wait = Seconds(0.5),
-                     .advice = {.text = Tr("walk_parcel"), .spot = SpotOfControl("OpenParcel")},
+                     .advice = {.text = Tr("walk_parcel"), .spot = SpotAround(kParcelPlace, kParcelSize)},
                      .action = Pressing(&ItemDeliveredPanelController::OnClickOpen)});
     if (!canSpawnPlateTut) {
         const auto leave = [] {

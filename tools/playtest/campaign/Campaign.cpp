@@ -69,7 +69,6 @@ void Campaign::FollowHand() {
     TutorialRunner* runner = Find<TutorialRunner>();
     if (runner && followed != runner) diary.taught.push_back(runner->GetNode().name);
     followed = runner;
-    if (options.beforeEachHand) options.beforeEachHand();
     game.Tap(TutorialOverlay::kControlName);
 }
 

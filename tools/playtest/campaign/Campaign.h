@@ -3,7 +3,6 @@
 #pragma once
 
 #include <compare>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,7 +26,6 @@ public:
     struct Options {
         std::optional<Place> until;  // the last level whose key is to be won; else as far as the game goes
         bool restartsBetweenLevels = false;
-        std::function<void()> beforeEachHand;  // in the menu
     };
     struct Diary {
         std::vector<std::string> taught;  // the walkthroughs and the tutorial scenes, in the order met
@@ -36,7 +34,6 @@ public:
         int lost = 0;
         int playedForGold = 0;
         int upgrades = 0;
-        int keyBoxes = 0;
         int restarts = 0;
         double secondsWaited = 0;  // for energy and deliveries
     };

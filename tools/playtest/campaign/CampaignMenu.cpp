@@ -78,7 +78,6 @@ void Campaign::ActInRestaurant() {
     } else if (box && box->IsFull()) {
         // Before anything else: a map that is left with its box unopened moves on to the next one.
         TapOnShelf(game, "KeyBox");
-        diary.keyBoxes += map->IsBusy();
     } else if (Upgrade()) {
         return;
     } else if (!map) {

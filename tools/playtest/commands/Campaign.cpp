@@ -58,7 +58,6 @@ Report RunCampaign(const DriverOptions& common, const Subcommand::Arguments& arg
         .Add("lost", diary.lost)
         .Add("playedForGold", diary.playedForGold)
         .Add("upgrades", diary.upgrades)
-        .Add("keyBoxes", diary.keyBoxes)
         .Add("restarts", diary.restarts)
         .Add("hoursWaited", diary.secondsWaited / kSecondsInAnHour)
         .Add("taught", diary.taught)
