@@ -19,6 +19,7 @@ namespace zestora {
 namespace {
 
 constexpr double kLookAtStreet = 2.5;
+constexpr double kCardOpens = 0.5;
 constexpr int kLossesBeforeSaving = 2;
 constexpr float kDragLength = 220;
 
@@ -65,7 +66,9 @@ void Campaign::ActOnStreet() {
     if (Find<TutorialRunner>() || ClosePopUp()) return;
     const int chapter = Data().KeyBoxChapter();
     isDone = IsBeyondGoal({chapter, 1});
-    if (!isDone) TapTowardsCard(game, chapter);
+    if (isDone) return;
+    TapTowardsCard(game, chapter);
+    game.Wait(kCardOpens);
 }
 
 void Campaign::ActInRestaurant() {
