@@ -11,6 +11,7 @@ struct DailyRewards : RewardsFixture {
                           .utcOffset = std::chrono::hours(10)}) {}
 
     void OpenCalendar() {
+        if (game.Shows("Christmas Sale")) Tap({"Close"});
         if (!game.CanTap("DailyReward")) Tap({"SideMenu"});
         Tap({"DailyReward"});
     }

@@ -142,7 +142,8 @@ void ShowPlayBtnPanel() {
     const TutorialStep step{.wait = Seconds(kPlayButtonDelay),
                             .advice = {.text = Tr("tut_play_button"), .spot = SpotOfControl("Play")},
                             .action = play};
-    TutorialRunner::Begin(Scenes::ActiveRoot(), {.place = TutorialPlace::Menu, .steps = {step}}).GetNode().name = "PlayBtnTutorial";
+    TutorialRunner::Begin(Scenes::ActiveRoot(), {.place = TutorialPlace::Menu, .steps = {step}}).GetNode().name =
+        "PlayBtnTutorial";
 }
 
 }  // namespace zestora

@@ -50,7 +50,8 @@ TutorialStep ClaimStep(UpgradeItem tool, double seconds) {
 }
 
 // A tool that was paid for before the game was last closed has no Upgrade button to point at.
-std::vector<TutorialStep> UpgradeSteps(UpgradeItem tool, TutorialStep select, TutorialStep upgrade, TutorialStep claim) {
+std::vector<TutorialStep> UpgradeSteps(UpgradeItem tool, TutorialStep select, TutorialStep upgrade,
+                                       TutorialStep claim) {
     if (tool.IsUpgrading()) return {select, claim};
     return {select, upgrade, claim};
 }
@@ -76,9 +77,9 @@ Walkthrough ToolPanelTutorial() {
 }
 
 Walkthrough BreadMachineUpgradeTutorial(bool canSpawnPlateTut) {
-    std::vector<TutorialStep> steps = UpgradeSteps(kToaster, MachineStep(kToaster, Tr("walk_toaster")),
-                                             UpgradeStep(kToaster, Tr("walk_toaster_upgrade"), "110"),
-                                             ClaimStep(kToaster, 1));
+    std::vector<TutorialStep> steps =
+        UpgradeSteps(kToaster, MachineStep(kToaster, Tr("walk_toaster")),
+                     UpgradeStep(kToaster, Tr("walk_toaster_upgrade"), "110"), ClaimStep(kToaster, 1));
     steps.push_back({.wait = Seconds(0.5),
                      .advice = {.text = Tr("walk_parcel"), .spot = SpotAround(kParcelPlace, kParcelSize)},
                      .action = Pressing(&ItemDeliveredPanelController::OnClickOpen)});
@@ -104,17 +105,17 @@ Walkthrough PlateUpgradeTutorial(double secondsBefore) {
     return {.name = "PlateUpgradeTutorial",
             .subject = NodeOf<MachineUpgradeController>(),
             .steps = UpgradeSteps(kPlates, select, UpgradeStep(kPlates, Tr("walk_plates_upgrade"), "100"),
-                            ClaimStep(kPlates, 0.5))};
+                                  ClaimStep(kPlates, 0.5))};
 }
 
 Walkthrough DeliveredTimeTutorialPanel() {
-    return {.name = "DeliveredTimeTutorialPanel",
-            .subject = NodeOf<MachineUpgradeController>(),
-            .steps = {{.wait = Seconds(1),
-                       .advice = {.text = Tr("walk_free_finish"),
-                                  .spot = SpotOfControl("FreeFinish"),
-                                  .mood = ChefMood::Wink},
-                       .action = Pressing(&UpgradeController::OnClickFreeFinishBtn)}}};
+    return {
+        .name = "DeliveredTimeTutorialPanel",
+        .subject = NodeOf<MachineUpgradeController>(),
+        .steps = {
+            {.wait = Seconds(1),
+             .advice = {.text = Tr("walk_free_finish"), .spot = SpotOfControl("FreeFinish"), .mood = ChefMood::Wink},
+             .action = Pressing(&UpgradeController::OnClickFreeFinishBtn)}}};
 }
 
 }  // namespace zestora

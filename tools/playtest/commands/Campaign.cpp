@@ -65,11 +65,11 @@ Report RunCampaign(const DriverOptions& common, const Subcommand::Arguments& arg
     return stuck ? report.Fail(*stuck) : report.AddFaults("missed", Shortfalls(diary, options.until));
 }
 
-const Register<Subcommand> kCampaign{{"campaign",
-                                      "Plays from a fresh install, by taps alone and without paying",
-                                      {{"--until", "Stop at this level's key, like 1-20"},
-                                       {"--restart", "never, or between-levels", "never"}},
-                                      RunCampaign}};
+const Register<Subcommand> kCampaign{
+    {"campaign",
+     "Plays from a fresh install, by taps alone and without paying",
+     {{"--until", "Stop at this level's key, like 1-20"}, {"--restart", "never, or between-levels", "never"}},
+     RunCampaign}};
 
 }  // namespace
 }  // namespace zestora
