@@ -8,7 +8,7 @@ namespace zestora {
 namespace {
 
 constexpr double kLifeSeconds = 2.66;
-const Vec2 kBesideTheGold{125, 0};
+const Vec2 kBesideTheGold{70, 20};
 const Vec2 kRise{0, 110};
 
 }  // namespace

@@ -76,6 +76,19 @@ void ShowPiggyBreak(Driver& game) {
     for (const char* control : {"FullPiggyBank", "BuyPiggyBank", "ConfirmPurchase"}) game.TapWhenReady(control);
 }
 
+void ShowVideoBonus(Driver& game) {
+    ShowWin(game, 0);
+    const int gold = LevelDataController::Instance().collectedGold;
+    game.TapWhenReady("WatchVideo", 15);
+    game.WaitFor([gold] { return LevelDataController::Instance().collectedGold > gold; });
+}
+
+void ShowFlyingDish(Driver& game) {
+    StagedLevel{}.Open(game);
+    game.WaitFor([] { return CustomerFactory::Instance().CheckFood(StagedLevel::kCoffee); }, 20);
+    game.Tap("CoffeeMachine");
+}
+
 void ShowLose(Driver& game) {
     OpenLevel(game);
     game.Wait(5);
@@ -103,6 +116,7 @@ const Register<GalleryShot> kShots{
     {"level-goal-card", OpenLevel},
     {"level-counter", FillSeats},
     {"level-combo", ShowCombo, 0.3},
+    {"level-flying-dish", ShowFlyingDish, 0.55},
     {"level-tooltip", Tapping({"Objective"})},
     {"level-pudding", Tapping({"Pudding"}), 2},
     {"level-notice", ShowNotice},
@@ -112,6 +126,7 @@ const Register<GalleryShot> kShots{
     {"level-buy-booster", Tapping({"Boost", "InstantCook"})},
     {"level-win-piggy", [](Driver& game) { ShowWin(game, 0); }, 1.4},
     {"level-win", [](Driver& game) { ShowWin(game, 110); }, 5},
+    {"level-win-video", ShowVideoBonus, 0.7},
     {"level-piggy-break", ShowPiggyBreak, 3.7},
     {"level-lose", ShowLose, 2.8},
     {"level-booster-advice", OverLevel([] { ItemHelperController::Spawn({}); })},
