@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "foundation/data/DataController.h"
 #include "foundation/shell/UIController.h"
+#include "menu/energy/EnergyController.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/tutorials/OpenTutorial.h"
 #include "playtest/tutorials/OpenWalkthrough.h"
@@ -54,6 +55,16 @@ TEST_P(FirstHourTest, TeachesEverythingOnceAndInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(, FirstHourTest, testing::Bool(),
                          [](const auto& run) { return run.param ? "RestartingBetweenLevels" : "InOneSitting"; });
+
+TEST_F(GameTest, APlayerWithNoGoldEnergyOrUpgradesWorksBackIntoTheGame) {
+    OpenMenuAfter(game, 17, 0);
+    DataController::Instance().SetEnergy(0);
+    Campaign campaign(game, {.until = kEndOfCafe});
+    ASSERT_EQ(campaign.Play(), std::nullopt);
+    EXPECT_GT(campaign.Notes().playedForGold, 0);
+    EXPECT_GE(campaign.Notes().secondsWaited, EnergyController::ENERGY_REPLENISH_TIME);
+    EXPECT_TRUE(DataController::Instance().HasRestaurantRewarded(1));
+}
 
 struct Mishap {
     const char* name;

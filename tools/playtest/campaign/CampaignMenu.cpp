@@ -128,7 +128,8 @@ int Campaign::ChooseLevel() const {
     const int chapter = Data().currentChapter;
     const int keyLevel = Data().GetFocusKeyLevel(chapter);
     const std::optional<UpgradeItem> wanted = RecommendedUpgrade();
-    if (lossesInARow != kLossesBeforeSaving || !wanted || !wanted->IsUnlocked()) return keyLevel;
+    const bool isTimeToSave = lossesInARow % (kLossesBeforeSaving + 1) == kLossesBeforeSaving;
+    if (!isTimeToSave || !wanted || !wanted->IsUnlocked()) return keyLevel;
     for (int level = 1; level < keyLevel; ++level) {
         if (Data().GetLevelState(chapter, level) < kMaxLevelState) return level;
     }
