@@ -221,7 +221,7 @@ TEST_F(Facade, GoldPassClaimsStayWithTheirZone) {
     Data().GetGameData().lvGPPurchase = 3;
     EXPECT_EQ(Data().LevelGPPurchase(), 4);
     Data().CheckCountFrame();
-    EXPECT_EQ(Preferences::Instance().GetInt("frame_count_max"), 1) << "counting stops at the zone without claims";
+    EXPECT_EQ(Preferences::Instance().GetInt("frame_count_max"), 2) << "a pass left untouched costs no later frame";
 }
 
 TEST_F(Facade, AnUpgradeTakesEffectAlsoWhenTwoRestaurantsListItsId) {

@@ -71,6 +71,23 @@ TEST_F(GoldPass, RewardsArePaidOnceAndTheVipTrackOpensWithThePurchase) {
     EXPECT_FALSE(game.CanTap("GetGoldPass"));
 }
 
+TEST_F(GoldPass, TheListGlidesToTheFirstRewardThatWaits) {
+    for (const int level : {2, 22, 40}) {
+        SCOPED_TRACE(level);
+        Data().SetLevelGoldPass(level);
+        auto& claims = Data().GetBattlePassData().ClaimedDatas;
+        while (std::ssize(claims) < level - 1) claims.push_back({static_cast<int>(claims.size()) + 1, false, true});
+        OpenMenu();
+        EXPECT_TRUE(Pass().CheckCanClaimBPE());
+        Tap({"GoldPass"});
+        game.Wait(3);
+        Tap({"ClaimFree" + std::to_string(level), "Claim", "Close"});
+        EXPECT_FALSE(Pass().CheckCanClaimBPE());
+    }
+    EXPECT_NE(Pass().GetBattlePassLevelData(40), nullptr);
+    EXPECT_EQ(Pass().GetBattlePassLevelData(41), nullptr);
+}
+
 TEST_F(GoldPass, RunsForTwentyDaysOfTheClock) {
     OpenMenu();
     const auto leave = [this](double seconds) {

@@ -35,6 +35,19 @@ TEST_F(Profile, OnlyWhatWasEarnedCanBeChosenAndChoicesLast) {
     EXPECT_EQ(Prefs().GetString("user_name"), "Sage");
 }
 
+TEST_F(Profile, ALaterPassBringsAFrameAndLockedFramesSayWhatTheyWaitFor) {
+    Data().SetGoldPassZone(1);
+    Data().GetBattlePassData().ClaimedDatas = {{.BPLevel = 1, .IsClaimedVIP = true}};
+    OpenMenu();
+    Tap({"Profile", "FramesTab", "Frame1"});
+    EXPECT_EQ(TopBar("Frame"), "profile/frame1");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Gold Pass 2"));
+    Tap({"Frame4"});
+    EXPECT_TRUE(game.Shows("Coming soon"));
+    EXPECT_FALSE(game.Shows("to unlock"));
+}
+
 TEST_F(Profile, SignedInItShowsTheAccountsPictureUntilAnAvatarIsChosen) {
     Data().GetGameData().hasClaimLoginReward = 1;
     OpenMenu();

@@ -145,6 +145,16 @@ TEST_F(QuestsTest, ASetLastsTwelveHoursAndAClockSetBackKeepsIt) {
     EXPECT_NEAR(Quests().SecondsLeft(), 12 * kSecondsPerHour, 70);
 }
 
+TEST_F(QuestsTest, TheCountdownStaysBetweenTwelveHoursAndZero) {
+    OpenMenuAt(15);
+    Tap({"Quests"});
+    for (const auto& [hours, shown] : {std::pair{-100, "12h 0m 0s"}, {120, "0h 0m 0s"}}) {
+        game.Skip(hours * kSecondsPerHour);
+        game.Wait(1.5);
+        EXPECT_EQ(std::ranges::count(game.Texts(), shown), 1) << shown;
+    }
+}
+
 TEST_F(QuestsTest, ProgressSurvivesAKillAfterALevelsEndOrAPause) {
     OpenMenuAt(15);
     for (const bool byPause : {false, true}) {
@@ -208,7 +218,7 @@ TEST_F(QuestsTest, AQuestIsSwappedForAVideoOrFiveRubies) {
     Advance(*old, 1);
     DoubleTap("SwapQuest2");
     EXPECT_EQ(Data().Ruby(), 5);
-    EXPECT_NE(&Slot(1), old);
+    EXPECT_NE(Slot(1).CompareTo(old), 0);
     EXPECT_EQ(Slot(1).tier, 2);
     EXPECT_EQ(old->count, 0);
     Advance(Slot(1), 1);

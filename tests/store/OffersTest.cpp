@@ -73,6 +73,19 @@ TEST_F(OffersTest, StarterPackDeepensItsSaleAndReturnsUntilBought) {
     EXPECT_FALSE(StarterPackController::CanDisplayPack());
 }
 
+TEST_F(OffersTest, AClockSetBackAddsNoTimeToACountdown) {
+    OpenMenu();
+    SkipHours(-300);
+    OpenMenu();
+    for (const auto& [button, fullTime] : {std::pair{"StarterPack", "48h 0m 0s"}, {"RotatingPack", "24h 0m 0s"}}) {
+        EXPECT_TRUE(game.Shows(fullTime)) << button;
+        Tap(button);
+        game.Wait(0.5);
+        EXPECT_EQ(std::ranges::count_if(game.Texts(), [&](const auto& text) { return text.ends_with(fullTime); }), 2);
+        Tap("Close");
+    }
+}
+
 TEST_F(OffersTest, MilestoneWindowsLastToTheSecond) {
     Staging::LoadSave(game);
     for (const auto& [offer, length] : {std::pair{kChallengeBoxOffer, 3600}, {kUnlockRestaurantOffer, 7200}}) {

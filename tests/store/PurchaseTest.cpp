@@ -123,6 +123,26 @@ TEST_F(PurchaseTest, PaymentsCutOffBeforeTheSaveAreGrantedOnceAtTheNextStart) {
     EXPECT_NEAR(Spent(), 1.99 + 1.99 + 2.99, 0.001);
 }
 
+TEST_F(PurchaseTest, TheGoldPassThePiggyBankAndAChristmasPackAreRecoveredToo) {
+    OpenMenu();
+    const int rubies = Data().Ruby();
+    Prefs().SetInt("piggy_value", 120);
+    PayAndCrash({"goldpass1", "piggy1", "christmas1"});
+    Relaunch();
+    EXPECT_EQ(Data().Ruby(), rubies + 120 + 140);
+    EXPECT_TRUE(Data().GPPurchaseZone(0));
+    EXPECT_EQ(Prefs().GetInt(Product("christmas1")), 1);
+    EXPECT_EQ(Prefs().GetInt("piggy_value"), 0);
+    EXPECT_EQ(Prefs().GetInt("piggy_index"), 1);
+    EXPECT_FALSE(game.CanTap("PiggyBank"));
+
+    // The preferences are written just before the save, so a kill can leave the tier moved on and the rubies unpaid.
+    Prefs().SetInt("piggy_index", 2);
+    PayAndCrash({"piggy2"});
+    EXPECT_EQ(Data().Ruby(), rubies + 120 + 140 + 180);
+    EXPECT_EQ(Prefs().GetInt("piggy_index"), 2);
+}
+
 TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedAgain) {
     OpenRubyPage();
     const int rubies = Data().Ruby();

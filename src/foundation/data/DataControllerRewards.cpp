@@ -104,7 +104,7 @@ void DataController::CheckCountFrame() const {
     int frames = 0;
     int zone = 0;
     for (const BattlePassData& pass : gameData.battlePassData) {
-        if (zone++ > gameData.goldPassZone || pass.ClaimedDatas.empty()) break;
+        if (zone++ > gameData.goldPassZone) break;
         if (HasClaimedFrame(pass)) ++frames;
     }
     Preferences::Instance().SetInt("frame_count_max", frames);

@@ -103,7 +103,7 @@ AchivementData& AchivementController::GetAchivementData(AchivementID id) {
     return entry != entries.end() ? *entry : entries.emplace_back(AchivementData{.id = name});
 }
 
-const AchivementDataDefault& AchivementController::Row(AchivementID id) const {
+const AchivementDataDefault& AchivementController::GetAchivementDataDefault(AchivementID id) const {
     return achivementDataDefaults.Achivement.at(static_cast<std::size_t>(id));
 }
 

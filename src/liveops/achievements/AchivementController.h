@@ -37,15 +37,15 @@ public:
     bool IsFinished(AchivementID id) { return TiersClaimed(id) == kAchievementTiers; }
 
     // These are for rows of the table. A finished achievement gives the values of its last tier.
-    int GetAchivementTarget(AchivementID id) { return Row(id).Target[Tier(id)]; }
-    int GetAchivementReward(AchivementID id) { return Row(id).Reward[Tier(id)]; }
+    const AchivementDataDefault& GetAchivementDataDefault(AchivementID id) const;
+    int GetAchivementTarget(AchivementID id) { return GetAchivementDataDefault(id).Target[Tier(id)]; }
+    int GetAchivementReward(AchivementID id) { return GetAchivementDataDefault(id).Reward[Tier(id)]; }
     bool IsClaimable(AchivementID id);
     bool CheckAchivementNotification();
 
 private:
     void OnWinUseItems(const std::vector<ItemType>& items);
     void CheckAchivementWinAllChapter(int restaurant);
-    const AchivementDataDefault& Row(AchivementID id) const;
     int Tier(AchivementID id);
 
     AchivementDataDefaults achivementDataDefaults;

@@ -9,11 +9,8 @@ namespace zestora {
 class DailyRewardController : public Panel {
 private:
     void Build() override;
-    void AddTile(Node& body, int day);
-    void OnClickDay(int day, Node& tile);
 
     DailyCalendar calendar;
-    bool canDouble = false;
 };
 
 }  // namespace zestora

@@ -42,6 +42,11 @@ void BattlePassDataController::LoadDataDefault() {
     loadedTables = number;
 }
 
+const BattlePassLevelData* BattlePassDataController::GetBattlePassLevelData(int level) const {
+    const auto row = std::ranges::find(levels, level, &BattlePassLevelData::BPLevel);
+    return row == levels.end() ? nullptr : &*row;
+}
+
 bool BattlePassDataController::AddStar() {
     if (!GoldPassGate::IsOpenGoldPass()) return false;
     Preferences::Instance().SetInt(GoldPassGate::kStarsKey, Stars() + 1);
@@ -88,6 +93,14 @@ bool BattlePassDataController::IsClaimedBPE(int level, BPType type) const {
 bool BattlePassDataController::CanClaim(const BattlePassElementData& row, BPType type) const {
     return !row.On(type).IsEmpty() && row.BPLevel <= Data().LevelGoldPass() && (type == BPType::Free || IsBought()) &&
            !IsClaimedBPE(row.BPLevel, type);
+}
+
+bool BattlePassDataController::CanClaimEither(const BattlePassElementData& row) const {
+    return CanClaim(row, BPType::Free) || CanClaim(row, BPType::VIP);
+}
+
+bool BattlePassDataController::CheckCanClaimBPE() const {
+    return std::ranges::any_of(rows, [this](const BattlePassElementData& row) { return CanClaimEither(row); });
 }
 
 void BattlePassDataController::AddClaimBPE(const BattlePassElementData& row, BPType type) {

@@ -24,6 +24,8 @@ public:
     // Reads the current zone's tables, unless they are the ones in use.
     void LoadDataDefault();
     const std::vector<BattlePassLevelData>& Levels() const { return levels; }
+    // Null for a level that the table lacks.
+    const BattlePassLevelData* GetBattlePassLevelData(int level) const;
     const std::vector<BattlePassElementData>& Rows() const { return rows; }
 
     // Does nothing, and says so, while the pass is not open.
@@ -41,6 +43,9 @@ public:
     bool IsClaimedBPE(int level, BPType type) const;
     // The level is reached, the track is open and its reward is still there.
     bool CanClaim(const BattlePassElementData& row, BPType type) const;
+    bool CanClaimEither(const BattlePassElementData& row) const;
+    // Some reward waits, on either track.
+    bool CheckCanClaimBPE() const;
     // Records the claim and opens the reward pop-up. Ask CanClaim first.
     void AddClaimBPE(const BattlePassElementData& row, BPType type);
 

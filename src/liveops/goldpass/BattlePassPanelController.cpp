@@ -13,6 +13,7 @@
 #include "liveops/goldpass/GoldPassButton.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "liveops/goldpass/GoldPassInfoPanel.h"
+#include "liveops/goldpass/ScrollSnapController.h"
 #include "store/purchase/OfferParts.h"
 
 namespace zestora {
@@ -56,21 +57,23 @@ void BattlePassPanelController::OnClickBuyBP() {
 void BattlePassPanelController::OnClickInfo() {
     Callback claimFirst;
     if (!rows.empty() && rows.front()->CanClaim(BPType::Free)) {
-        claimFirst = Guard([this] { rows.front()->OnClickClaim(BPType::Free); });
+        claimFirst = Guard([this] { FreeBPTutorial(); });
     }
     SpawnPanel<GoldPassInfoPanel>(claimFirst);
 }
+
+void BattlePassPanelController::FreeBPTutorial() { rows.front()->OnClickClaim(BPType::Free); }
 
 void BattlePassPanelController::ShowToolTip(const Node& over, Phrase text) {
     tooltip->Show(over, std::move(text), kToolTipSeconds);
 }
 
-// To the first reward that waits, or else to the level reached; one row is left in view before it.
+// To the first reward that waits, or else to the level reached.
 void BattlePassPanelController::MoveToNextReward() {
-    const auto waiting = std::ranges::find_if(
-        rows, [](const Row* row) { return row->CanClaim(BPType::Free) || row->CanClaim(BPType::VIP); });
-    const int index = waiting == rows.end() ? Pass().LevelGoldPass() - 1 : waiting - rows.begin();
-    list->ScrollTo(std::clamp((index - 1) * Row::kSize.x, 0.f, list->MaxOffset()));
+    const std::vector<BattlePassElementData>& table = Pass().Rows();
+    const auto waiting = std::ranges::find_if(table, [](const auto& row) { return Pass().CanClaimEither(row); });
+    ssc->ReDstance();
+    ssc->MoveToObject(std::to_string(waiting == table.end() ? Pass().LevelGoldPass() : waiting - table.begin() + 1));
 }
 
 // --- Layout
@@ -85,12 +88,13 @@ void BattlePassPanelController::Build() {
     Kit::Image(body, "rewards/tracks", {0, kListY});
     AddTrackSigns(body);
 
-    list = &Kit::ScrollRow(body, "Rewards", {144, kListY}, {1376, Row::kSize.y}, 0);
+    ScrollView& list = Kit::ScrollRow(body, "Rewards", {144, kListY}, {1376, Row::kSize.y}, 0);
+    ssc = &list.GetNode().Add<ScrollSnapController>(list);
     for (const BattlePassElementData& row : Pass().Rows()) {
-        rows.push_back(&list->Content().Make<Row>(std::to_string(rows.size() + 1), *this, row));
+        rows.push_back(&list.Content().Make<Row>(std::to_string(rows.size() + 1), *this, row));
     }
     tooltip = &body.Make<Tooltip>("Tooltip");
-    list->onScrolled.Connect(*this, [this](float) { tooltip->Hide(); });
+    list.onScrolled.Connect(*this, [this](float) { tooltip->Hide(); });
 }
 
 void BattlePassPanelController::AddHeader(Node& body) {

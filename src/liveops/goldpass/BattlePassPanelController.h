@@ -8,7 +8,7 @@
 namespace zestora {
 
 class BattlePassElementController;
-class ScrollView;
+class ScrollSnapController;
 class Tooltip;
 
 class BattlePassPanelController : public Panel {
@@ -24,9 +24,10 @@ private:
     void AddHeader(Node& body);
     void AddTrackSigns(Node& body);
     void OnClickInfo();
+    void FreeBPTutorial();
     void MoveToNextReward();
 
-    ScrollView* list = nullptr;
+    ScrollSnapController* ssc = nullptr;
     Tooltip* tooltip = nullptr;
     std::vector<BattlePassElementController*> rows;
 };

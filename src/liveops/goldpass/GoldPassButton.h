@@ -5,6 +5,7 @@
 
 namespace zestora {
 
+class GoldPassPosition;
 class KitButton;
 
 class GoldPassButton : public Component {
@@ -18,7 +19,7 @@ private:
     void ShowPosition();
 
     KitButton* button = nullptr;
-    Node* position = nullptr;
+    GoldPassPosition* position = nullptr;
 };
 
 }  // namespace zestora

@@ -10,7 +10,7 @@
 namespace zestora::GoldPassGate {
 namespace {
 
-constexpr std::array kEntryRestaurants{1, 5, 9};  // by zone
+constexpr std::array<int, kPassCount> kEntryRestaurants{1, 5, 9};  // by zone
 constexpr int kEntryLevel = 10;
 
 }  // namespace
@@ -41,7 +41,7 @@ double SecondsLeft() {
 bool IsOpenGoldPass() {
     auto& data = DataController::Instance();
     const int zone = data.GoldPassZone();
-    if (zone < 0 || zone >= std::ssize(kEntryRestaurants)) return false;
+    if (zone < 0 || zone >= kPassCount) return false;
     return SecondsLeft() > 0 && data.GetLevelState(kEntryRestaurants[zone], kEntryLevel) > 0;
 }
 

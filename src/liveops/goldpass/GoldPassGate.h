@@ -5,6 +5,7 @@
 
 namespace zestora::GoldPassGate {
 
+constexpr int kPassCount = 3;  // one for each zone
 constexpr int kLifeTime = 1728000;
 constexpr const char* kStarsKey = "gold_pass_star";
 

@@ -29,11 +29,14 @@ constexpr std::array kRewardKinds{
 
 }  // namespace
 
+int KeyValue::GetKeyToInt() const { return ParseInt(Key).value_or(-1); }
+int KeyValue::GetValueToInt() const { return ParseInt(Value).value_or(-1); }
+
 std::optional<RewardEntry> KeyValue::Entry() const {
-    const int kind = ParseInt(Key).value_or(-1);
+    const int kind = GetKeyToInt();
     if (kind < 0 || kind >= std::ssize(kRewardKinds)) return std::nullopt;
     const int id = kRewardKinds[kind];
-    return RewardEntry(id, ParseInt(Value).value_or(0) * (id == kUnlimitedEnergyId ? kMinutesPerEnergyUnit : 1));
+    return RewardEntry(id, GetValueToInt() * (id == kUnlimitedEnergyId ? kMinutesPerEnergyUnit : 1));
 }
 
 void KeyValue::Fields(RecordIo& io) {
@@ -42,7 +45,7 @@ void KeyValue::Fields(RecordIo& io) {
 }
 
 void KeyValue::Validate() const {
-    const int amount = ParseInt(Value).value_or(-1);
+    const int amount = GetValueToInt();
     Require(IsEmpty() || (amount >= 0 && amount <= kLargestAmount), "Value is not an amount");
 }
 

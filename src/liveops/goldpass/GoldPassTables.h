@@ -18,6 +18,9 @@ struct KeyValue {
     std::string Value;
 
     bool IsEmpty() const { return Key.empty(); }
+    // -1 for a text that is no number.
+    int GetKeyToInt() const;
+    int GetValueToInt() const;
     // Nothing for a kind that the game does not know.
     std::optional<RewardEntry> Entry() const;
 

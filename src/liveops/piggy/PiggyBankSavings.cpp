@@ -36,9 +36,12 @@ int TierIndex() { return std::clamp(Stored().GetInt(kTierKey), 0, kPiggyBankTier
 
 bool IsUnlocked() { return DataController::Instance().GetLevelState(1, kUnlockLevel) > 0; }
 
-void MarkBought() {
+std::string ProductOf(int tier) { return kProductStem + std::to_string(tier + 1); }
+
+// The next tier follows from the one bought, so marking a purchase again after a restart skips none.
+void MarkBought(int tier) {
     DataController::Instance().SetRemoveAds(true);
-    Stored().SetInt(kTierKey, std::min(TierIndex() + 1, kPiggyBankTiers - 1));
+    Stored().SetInt(kTierKey, std::min(tier + 1, kPiggyBankTiers - 1));
     Stamp(kBoughtKey);
     Respawn();
 }
@@ -92,17 +95,19 @@ void Respawn() {
     Stamp(kStartedKey);
 }
 
-std::string ProductId() { return kProductStem + std::to_string(TierIndex() + 1); }
+std::string ProductId() { return ProductOf(TierIndex()); }
 
 void Grant(int rubies) {
-    MarkBought();
+    MarkBought(TierIndex());
     DataController& data = DataController::Instance();
     data.SetRuby(data.Ruby() + rubies);
     FirebaseServiceController::Instance().TrackingEarnRuby("buy.piggy.bank", rubies);
 }
 
 void OnPurchaseRecovered(const std::string& productId) {
-    if (productId.starts_with(kProductStem)) MarkBought();
+    for (int tier = 0; tier < kPiggyBankTiers; ++tier) {
+        if (productId == ProductOf(tier)) MarkBought(tier);
+    }
 }
 
 }  // namespace zestora::PiggyBankSavings

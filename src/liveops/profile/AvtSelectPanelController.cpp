@@ -11,12 +11,12 @@
 #include "liveops/Tooltip.h"
 #include "liveops/profile/PlayerProfile.h"
 #include "liveops/profile/Portrait.h"
+#include "liveops/profile/ProfileCards.h"
 #include "platform/Device.h"
 
 namespace zestora {
 namespace {
 
-constexpr double kToolTipSeconds = 2.5;
 constexpr int kNameLetters = 12;
 constexpr float kPortraitSide = 400;
 constexpr float kLeft = -380;
@@ -24,32 +24,7 @@ constexpr float kRight = 250;
 
 }  // namespace
 
-const AvtSelectPanelController::Collection AvtSelectPanelController::kAvatars{
-    .name = "Avatar",
-    .count = PlayerProfile::kAvatarCount,
-    .cardSize = {206, 176},
-    .isUnlocked = PlayerProfile::HasAvatar,
-    .isChosen = [](int id) { return !PlayerProfile::ShowsProfilePicture() && id == PlayerProfile::Avatar(); },
-    .choose = PlayerProfile::ChooseAvatar,
-    .picture = PlayerProfile::AvatarPicture,
-    .howToUnlock = [](int id) { return Tr("profile_avatar_locked", Language::Get(fmt::format("res_name_{}", id))); },
-};
-
-const AvtSelectPanelController::Collection AvtSelectPanelController::kFrames{
-    .name = "Frame",
-    .count = PlayerProfile::kFrameCount,
-    .cardSize = {206, 240},
-    .isUnlocked = PlayerProfile::HasFrame,
-    .isChosen = [](int id) { return id == PlayerProfile::Frame(); },
-    .choose = PlayerProfile::ChooseFrame,
-    .picture = PlayerProfile::FramePicture,
-    .howToUnlock = [](int id) { return Tr("profile_frame_locked", id); },
-};
-
-void AvtSelectPanelController::OnClickCard(const Collection& collection, int id, const Node& card) {
-    if (!collection.isUnlocked(id)) return tooltip->Show(card, collection.howToUnlock(id), kToolTipSeconds);
-    collection.choose(id);
-    ShowCollection(collection);
+void AvtSelectPanelController::ShowChoice() {
     DrawPortrait(*portrait, kPortraitSide);
     Kit::Bump(*portrait);
     onChanged.Emit();
@@ -109,35 +84,40 @@ void AvtSelectPanelController::Build() {
     Kit::Tabs(body, {kRight, 284},
               {{"AvatarsTab", Tr("profile_avatars"), "icons/chef_hat"},
                {"FramesTab", Tr("profile_frames"), "icons/avatar_frame"}},
-              [this](int tab) { ShowCollection(tab == 0 ? kAvatars : kFrames); });
+              [this](int tab) { tab == 0 ? AvtLayerSelect() : FrameLayerSelect(); });
     Kit::Box(body, "kit/inset", {kRight, -70}, {700, 604});
     cards = &Kit::Grid(body, {kRight, -70}, 3, {16, 16});
     tooltip = &body.Make<Tooltip>("Tooltip");
-    ShowCollection(kAvatars);
+    AvtLayerSelect();
 }
 
-void AvtSelectPanelController::ShowCollection(const Collection& collection) {
+void AvtSelectPanelController::ClearCards() {
     tooltip->Hide();
     cards->DestroyChildren();
-    for (int id = 0; id < collection.count; ++id) AddCard(collection, id);
 }
 
-void AvtSelectPanelController::AddCard(const Collection& collection, int id) {
-    const Vec2 size = collection.cardSize;
-    const bool isLocked = !collection.isUnlocked(id);
-    const bool isChosen = !isLocked && collection.isChosen(id);
-    KitButton& card = Kit::BlankButton(*cards, fmt::format("{}{}", collection.name, id), {}, size, {});
-    card.onClick = [this, &collection, id, &card] { OnClickCard(collection, id, card.GetNode()); };
+void AvtSelectPanelController::AvtLayerSelect() {
+    const Callback onChosen = [this] {
+        ShowChoice();
+        AvtLayerSelect();
+    };
+    ClearCards();
+    for (int id = 0; id < PlayerProfile::kAvatarCount; ++id)
+        cards->Make<AvtSelectElement>("Card", id, *tooltip, onChosen);
+}
 
-    Node& face = card.Face();
-    Kit::Box(face, isLocked ? "kit/card_grey" : isChosen ? "kit/card_green" : "kit/card_plain", {}, size);
-    Sprite& picture = Kit::Icon(face, collection.picture(id), {0, 2}, std::min(size.x - 8, size.y - 32));
-    const Vec2 corner{size.x / 2 - 32, 34 - size.y / 2};
-    if (isLocked) {
-        picture.color = Color::Hex(0xb9b2b8);
-        Kit::Icon(face, "icons/lock", corner, 68);
+// The next frame to be earned says how.
+void AvtSelectPanelController::FrameLayerSelect() {
+    const Callback onChosen = [this] {
+        ShowChoice();
+        FrameLayerSelect();
+    };
+    ClearCards();
+    bool hasExplained = false;
+    for (int id = 0; id < PlayerProfile::kFrameCount; ++id) {
+        auto& card = cards->Make<FrameElement>("Card", id, *tooltip, onChosen);
+        if (card.IsShowInfo() && !std::exchange(hasExplained, true)) card.ShowInfo();
     }
-    if (isChosen) Kit::Icon(face, "icons/tick", corner, 72);
 }
 
 }  // namespace zestora

@@ -16,26 +16,12 @@ public:
     Signal<> onChanged;
 
 private:
-    // What the two tabs differ in.
-    struct Collection {
-        const char* name;
-        int count;
-        Vec2 cardSize;
-        bool (*isUnlocked)(int id);
-        bool (*isChosen)(int id);
-        void (*choose)(int id);
-        std::string (*picture)(int id);
-        Phrase (*howToUnlock)(int id);
-    };
-
-    static const Collection kAvatars;
-    static const Collection kFrames;
-
     void Build() override;
     void Update() override;
-    void ShowCollection(const Collection& collection);
-    void AddCard(const Collection& collection, int id);
-    void OnClickCard(const Collection& collection, int id, const Node& card);
+    void AvtLayerSelect();
+    void FrameLayerSelect();
+    void ClearCards();
+    void ShowChoice();
     void FinishNameEdit();
     void LoginFB();
     void SignOutFb();

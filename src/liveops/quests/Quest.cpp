@@ -73,6 +73,16 @@ void Quest::Reset() {
     isClaimed = isActivated = false;
 }
 
+void Quest::Active() {
+    isActivated = true;
+    SaveToJson();
+}
+
+void Quest::Deactive() {
+    Reset();
+    SaveToJson();
+}
+
 void Quest::LoadFromJson() {
     const auto stored = file.Load<StoredProgress>();
     hadFile = stored.has_value();

@@ -45,10 +45,16 @@ public:
     bool IsCompleted() const { return count >= rewardThreshold; }
     bool IsClaimable() const { return IsCompleted() && !isClaimed; }
 
+    // By id; no quest at all comes first.
+    int CompareTo(const Quest* other) const { return other ? (id > other->id) - (id < other->id) : 1; }
+
     void Register();
     void UnRegister();
     // Leaves the set and the bus, and forgets its progress. Writes nothing.
     void Reset();
+    // These two put the quest into the set or take it out, and write its file.
+    void Active();
+    void Deactive();
 
     // Takes only the progress from the file; the catalogue decides everything else.
     void LoadFromJson();

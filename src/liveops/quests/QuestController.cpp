@@ -37,7 +37,7 @@ void QuestController::InitiateQuest() {
 // The set changes in memory all at once and is written a file a frame, so quitting meanwhile stores a whole set.
 Task QuestController::SetUp() {
     const auto preset = std::ranges::count_if(registerQuests, [](const auto& quest) { return quest->isActivated; });
-    for (const auto& quest : registerQuests) quest->LoadFromJson();
+    LoadFromJson();
 
     bool changed = preset < kQuestTiers || SecondsLeft() < 0;
     if (changed) BeginNewSet();
@@ -102,8 +102,8 @@ int QuestController::ClaimedCount() const {
     return static_cast<int>(std::ranges::count_if(activeQuests, &Quest::isClaimed));
 }
 
-double QuestController::SecondsLeft() const {
-    return static_cast<double>(Preferences::Instance().GetFloat(kTimeStampKey)) + kSetLifeSeconds - UtcStamp();
+int QuestController::SecondsLeft() const {
+    return kSetLifeSeconds - SecondsSince(Preferences::Instance().GetFloat(kTimeStampKey));
 }
 
 void QuestController::ClaimQuest(int index) {
@@ -117,11 +117,9 @@ void QuestController::RenewQuest(int index) {
     Quest*& slot = activeQuests.at(index);
     const std::vector<Quest*> candidates = Candidates(slot->tier);
     if (candidates.empty()) return;
-    slot->Reset();
-    slot->SaveToJson();
+    slot->Deactive();
     slot = Random::Pick(candidates);
-    slot->isActivated = true;
-    slot->SaveToJson();
+    slot->Active();
     slot->Register();
 }
 
@@ -138,7 +136,11 @@ void QuestController::OnApplicationPause(bool paused) {
     if (paused) SaveActiveQuests();
 }
 
-void QuestController::OnApplicationQuit() {
+void QuestController::LoadFromJson() {
+    for (const auto& quest : registerQuests) quest->LoadFromJson();
+}
+
+void QuestController::SaveToJson() {
     for (const auto& quest : registerQuests) quest->SaveToJson();
 }
 

@@ -28,8 +28,8 @@ public:
     bool HasClaimableQuest() const;
     bool HasUncompletedQuest() const;
     int ClaimedCount() const;
-    // Below zero once the set is due for renewal.
-    double SecondsLeft() const;
+    // Below zero once the set is due for renewal. A clock set back adds no time.
+    int SecondsLeft() const;
 
     void ClaimQuest(int index);
     // False when the catalogue has no other quest for that slot.
@@ -46,13 +46,15 @@ private:
     void Awake() override;
     void Handle(const Message& message) override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnApplicationQuit() override { SaveToJson(); }
 
     Task SetUp();
     void BeginNewSet();
     bool KeepOneQuestOf(int tier);
     // The quests of that tier outside the set that may be drawn now.
     std::vector<Quest*> Candidates(int tier) const;
+    void LoadFromJson();
+    void SaveToJson();
     void SaveActiveQuests();
 
     std::vector<std::unique_ptr<Quest>> registerQuests;

@@ -1,5 +1,7 @@
 #include "liveops/quests/QuestPanelController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Rig.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
@@ -40,9 +42,10 @@ void QuestPanelController::OnClickClaim() {
     ShowReward({.energyMinutes = kChestEnergyMinutes, .items = {{DataController::Instance().GetRandomItemId(), 1}}});
 }
 
+// A set that has run out stays playable until the next start, and its countdown rests at zero.
 Task QuestPanelController::RefreshCountdown() {
     for (;;) {
-        const auto left = static_cast<float>(QuestController::Instance().SecondsLeft());
+        const auto left = static_cast<float>(std::max(0, QuestController::Instance().SecondsLeft()));
         countDownText->Set(fmt::format("{}h {}m {}s", GetHours(left), GetMinutes(left), GetSeconds(left)));
         co_await Wait(1);
     }

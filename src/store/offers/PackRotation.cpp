@@ -44,9 +44,8 @@ std::optional<RotatingOffer> AdvancePackRotation(int playerClass) {
             start = now;
             Preferences::Instance().SetFloat(stampKey, static_cast<float>(now));
         }
-        const float lifeTime = table.GetPackLifeTime(offer.productId);
-        offer.endsAt = start + lifeTime;
-        if (lifeTime > 0 && now < offer.endsAt) return offer;
+        offer.window = {start, table.GetPackLifeTime(offer.productId)};
+        if (offer.window.IsLive()) return offer;
     }
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "store/offers/OfferWindow.h"
+
 namespace zestora {
 
 struct RotationSlot;
@@ -12,7 +14,7 @@ struct RotationSlot;
 struct RotatingOffer {
     const RotationSlot* slot = nullptr;
     std::string productId;
-    double endsAt = 0;  // universal-time stamp
+    OfferWindow window{};
 
     bool IsSale() const;
 };

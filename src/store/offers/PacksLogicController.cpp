@@ -48,7 +48,7 @@ PackPanelController::PackPanelController(const RotatingOffer& offer)
                   .picture = offer.slot->picture,
                   .ribbon = offer.IsSale() ? Kit::Tone::Red : Kit::Tone::Blue,
                   .saleTag = SaleTag(offer),
-                  .secondsLeft = [end = offer.endsAt] { return end - UtcStamp(); }}) {}
+                  .secondsLeft = [window = offer.window] { return window.SecondsLeft(); }}) {}
 
 void PacksLogicController::Start() {
     activePack = AdvancePackRotation(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
@@ -62,7 +62,7 @@ void PacksLogicController::Start() {
 }
 
 void PacksLogicController::Update() {
-    if (icon) icon->SetCaption(OfferTime(static_cast<int>(activePack->endsAt - UtcStamp())));
+    if (icon) icon->SetCaption(OfferTime(static_cast<int>(activePack->window.SecondsLeft())));
 }
 
 Task PacksLogicController::AttractAttention() {

@@ -15,8 +15,11 @@ constexpr int kStartsAfterLevel = 7;
 constexpr float kLeastSpending = 0.1f;
 
 double WindowStart() { return Preferences::Instance().GetFloat(kWindowKey, 0); }
-double EndOf80() { return WindowStart() + IAPPackHelper::GetPackLifeTime(kProduct80); }
-double EndOf90() { return EndOf80() + IAPPackHelper::GetPackLifeTime(kProduct90); }
+OfferWindow FirstPeriod() { return {WindowStart(), IAPPackHelper::GetPackLifeTime(kProduct80)}; }
+
+OfferWindow BothPeriods() {
+    return {WindowStart(), IAPPackHelper::GetPackLifeTime(kProduct80) + IAPPackHelper::GetPackLifeTime(kProduct90)};
+}
 
 bool IsOwedAfter(int level) {
     DataController& data = DataController::Instance();
@@ -25,11 +28,10 @@ bool IsOwedAfter(int level) {
 
 }  // namespace
 
-// A stored start may be rounded up into the future, which must not bring an offer without a life time to life.
-bool IsOn() { return IsOwedAfter(kShownAfterLevel) && std::max(UtcStamp(), WindowStart()) < EndOf90(); }
+bool IsOn() { return IsOwedAfter(kShownAfterLevel) && BothPeriods().IsLive(); }
 
 bool Is90PercentSale() {
-    return WindowStart() != 0 && UtcStamp() > EndOf80() &&
+    return WindowStart() != 0 && FirstPeriod().SecondsLeft() < 0 &&
            PlayerClassifyController::Instance().MoneyValue() < kLeastSpending;
 }
 
@@ -38,6 +40,6 @@ void Renew() {
     Preferences::Instance().SetFloat(kWindowKey, static_cast<float>(UtcStamp()));
 }
 
-double SaleEnd() { return Is90PercentSale() ? EndOf90() : EndOf80(); }
+OfferWindow Sale() { return Is90PercentSale() ? BothPeriods() : FirstPeriod(); }
 
 }  // namespace zestora::StarterOffer

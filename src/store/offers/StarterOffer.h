@@ -2,6 +2,8 @@
 // spent nothing get to see. Windows follow one another until the pack is bought.
 #pragma once
 
+#include "store/offers/OfferWindow.h"
+
 namespace zestora::StarterOffer {
 
 inline constexpr char kProduct80[] = "com.pellix.zestora.starterpack";
@@ -14,7 +16,7 @@ bool IsOn();
 bool Is90PercentSale();
 // Starts a new window when one is due.
 void Renew();
-// The universal-time stamp at which the current sale ends.
-double SaleEnd();
+// From the window's start to the end of the sale that applies now.
+OfferWindow Sale();
 
 }  // namespace zestora::StarterOffer

@@ -26,7 +26,7 @@ OfferTerms StarterPackPanelController::CurrentTerms() {
             .description = Tr("pack_starter_description"),
             .picture = kPicture,
             .saleTag = SaleTag(),
-            .secondsLeft = [end = StarterOffer::SaleEnd()] { return end - UtcStamp(); }};
+            .secondsLeft = [sale = StarterOffer::Sale()] { return sale.SecondsLeft(); }};
 }
 
 void StarterPackPanelController::OnHide() {
@@ -46,14 +46,14 @@ void StarterPackController::AddMenuButton(Node& slot) {
 
 void StarterPackController::CalculateTimeAndDisplay() {
     if (!starterPackBtn) return;
-    saleEnd = StarterOffer::SaleEnd();
-    starterPackBtn->GetNode().SetActive(CanDisplayPack() && UtcStamp() < saleEnd);
+    sale = StarterOffer::Sale();
+    starterPackBtn->GetNode().SetActive(CanDisplayPack() && sale.IsLive());
     starterPackBtn->SetBadge(SaleTag());
 }
 
 void StarterPackController::Update() {
     if (!starterPackBtn || !starterPackBtn->IsActive()) return;
-    starterPackBtn->SetCaption(OfferTime(static_cast<int>(saleEnd - UtcStamp())));
+    starterPackBtn->SetCaption(OfferTime(static_cast<int>(sale.SecondsLeft())));
     starterPackBtn->GetNode().SetActive(!DataController::Instance().HasBuyStarterPack());
 }
 

@@ -34,7 +34,7 @@ private:
     void Update() override;
 
     StoreButton* starterPackBtn = nullptr;
-    double saleEnd = 0;
+    OfferWindow sale;
     double clickTimeStamp = -1;
 };
 

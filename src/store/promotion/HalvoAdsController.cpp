@@ -24,8 +24,14 @@ void HalvoAdsController::Start() {
     After(kStartDelay, [this] { FetchCampaigns(); });
 }
 
-void HalvoAdsController::FetchCampaigns() {
+void HalvoAdsController::LoadData() {
     campaigns = file.Load<AdsCampaignCollection>().value_or(AdsCampaignCollection{});
+}
+
+void HalvoAdsController::SaveData() { file.Save(campaigns); }
+
+void HalvoAdsController::FetchCampaigns() {
+    LoadData();
     const std::string url = fmt::format("{}/api/camp/get?appId={}&os={}", server, EscapeForUrl(appKey), OsCode());
     HttpClient::Instance().Get(url, Guard([this](const HttpResponse& response) { OnCampaigns(response); }));
 }
@@ -38,7 +44,7 @@ void HalvoAdsController::OnCampaigns(const HttpResponse& response) {
         downloads.insert(downloads.end(), campaign.arrImages.begin(), campaign.arrImages.end());
     }
     campaigns = std::move(*received);
-    file.Save(campaigns);
+    SaveData();
     std::erase_if(downloads, [this](const AdsElement& creative) {
         const bool isSafe = creative.GetAdsPath() && MayFetch(creative.url);
         if (!isSafe) Log::Warn("The creative \"{}\" has an unsafe name or address and is left out", creative.name);

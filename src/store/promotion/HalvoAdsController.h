@@ -32,6 +32,8 @@ public:
 
 private:
     void Start() override;
+    void LoadData();
+    void SaveData();
     void FetchCampaigns();
     void OnCampaigns(const HttpResponse& response);
     void DownloadNext();

@@ -13,7 +13,7 @@ void NoAdsBtnController::Start() {
     const float lastVideo = Preferences::Instance().GetFloat(NoAdsPanelController::kLastVideoKey, now);
     const bool wasOffered = DataController::Instance().GetGameData().canShowRemoveAds == 1;
     GetNode()
-        .Add<StoreButton>(Kit::Tone::Blue, "icons/no_ads", NoAdsPanelController::Spawn)
+        .Add<StoreButton>(Kit::Tone::Blue, "icons/no_ads", OnClickShowNoAdsPanel)
         .SetCaption(Tr("shop_remove_ads"));
     if (!wasOffered && now - lastVideo < kSecondsPerDay) OnHide();
 }
@@ -21,6 +21,8 @@ void NoAdsBtnController::Start() {
 void NoAdsBtnController::Update() {
     if (DataController::Instance().RemoveAds()) OnHide();
 }
+
+void NoAdsBtnController::OnClickShowNoAdsPanel() { NoAdsPanelController::Spawn(); }
 
 void NoAdsBtnController::OnHide() { GetNode().SetActive(false); }
 

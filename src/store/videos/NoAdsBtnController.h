@@ -7,6 +7,7 @@ namespace zestora {
 
 class NoAdsBtnController : public Component {
 public:
+    static void OnClickShowNoAdsPanel();
     void OnHide();
 
 private:

@@ -63,7 +63,7 @@ void ShowEveryButton(Driver& game) {
 }
 
 void ShowStarterSale(Driver& game) {
-    game.Skip(StarterOffer::SaleEnd() - UtcStamp() + kSecondsPerHour);
+    game.Skip(StarterOffer::Sale().SecondsLeft() + kSecondsPerHour);
     StarterPackController::Instance().OpenPackPanel();
 }
 
