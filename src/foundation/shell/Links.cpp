@@ -1,22 +1,15 @@
 #include "foundation/shell/Links.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
-#include <memory>
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "platform/Device.h"
 #include "platform/ServiceSettings.h"
+#include "platform/http/Url.h"
 
 namespace zestora {
 
 namespace {
-
-std::string PercentEncoded(const std::string& text) {
-    const std::unique_ptr<char, void (*)(void*)> encoded(
-        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
-    return encoded ? encoded.get() : "";
-}
 
 void OpenPage(const std::string& host, const char* path) { Device::Instance().OpenUrl("https://" + host + path); }
 
@@ -36,7 +29,7 @@ void OpenFeedbackMail() {
         "Zestora Feedback_id_{}_{}_{}_{}_{}", DataController::Instance().GetGameData().userID, device.UniqueId(),
         device.Model(), device.AppVersion(), PlayerClassifyController::Instance().GetPlayerClassifyLevel());
     device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", ServiceSettings::Instance().Values().feedbackAddress,
-                               PercentEncoded(subject), PercentEncoded("Here is some thoughts")));
+                               EscapeForUrl(subject), EscapeForUrl("Here is some thoughts")));
 }
 
 }  // namespace zestora
