@@ -1,5 +1,6 @@
 #include "events/EventMode.h"
 
+#include "events/data/EventBoxes.h"
 #include "events/data/EventDataController.h"
 #include "events/map/EventLevelSelectorController.h"
 #include "events/popups/EventRewardIntroController.h"
@@ -47,6 +48,12 @@ void EventMode::AddToMenu(Node& root, const MenuSlots& slots) {
     } else {
         isFirstOpen = false;
     }
+}
+
+bool EventMode::IsEventCompleted(int chapter) const {
+    auto& events = EventDataController::Instance();
+    const int lastLevel = events.GetTotalLevelsPerRestaurant(chapter);
+    return events.GetLevelState(chapter, lastLevel) > 0 && events.HasRestaurantRewarded(chapter, GroupOf(lastLevel));
 }
 
 void EventMode::OpenEventLevelMap(int chapter) { EventLevelSelectorController::Show(chapter); }

@@ -10,6 +10,7 @@ namespace zestora {
 class EventMode : public Component, public MenuEvents, public EventResultPanels {
 public:
     void AddToMenu(Node& root, const MenuSlots& slots) override;
+    bool IsEventCompleted(int chapter) const override;
     void OpenEventLevelMap(int chapter) override;
     void ShowEventIntro(int chapter, int unlimitedEnergyMinutes, int itemCount) override;
     void OpenEventWinPanel() override;

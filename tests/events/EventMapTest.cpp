@@ -75,6 +75,27 @@ TEST_F(EventMapTest, AFullBoxPaysOnceAndOpensTheNextFiveLevels) {
     EXPECT_EQ(LevelsShown(), 10);
 }
 
+TEST_F(EventMapTest, TheBannerStaysUntilTheLastBoxIsOpenedAndAKillCostsNothingOfIt) {
+    OpenMap(kBbqChapter, 10);
+    const int rubies = Data().Ruby();
+    Press("KeyBox", 2);
+    EXPECT_FALSE(Scenes::ActiveRoot().FindChild("Event51")->IsActive());
+
+    game.Kill();
+    game.Launch();
+    Staging::OpenSettledMenu(game);
+    EXPECT_EQ(Data().Ruby(), rubies + 50);
+    EXPECT_FALSE(game.CanTap("Event51"));
+}
+
+TEST_F(EventMapTest, ThePizzasHintSaysHowToBakeIt) {
+    Staging::EnterEventWindow(game, kItalyChapter);
+    Staging::AllowHints(game);
+    Staging::OpenEventMap(game, kItalyChapter);
+    ASSERT_TRUE(Staging::StartSelectedLevel(game));
+    EXPECT_TRUE(Staging::TapHintsUntil(game, "tut_bake_dish"));
+}
+
 TEST_F(EventMapTest, AWinIsSavedAtOnceAndShownAmongItsFive) {
     OpenMap(kBbqChapter, 6);
     ASSERT_TRUE(Staging::StartSelectedLevel(game));

@@ -1,6 +1,7 @@
 // The event save and its weekly windows.
 #include <fstream>
 
+#include "events/data/EventDataManager.h"
 #include "tests/events/EventTest.h"
 
 namespace zestora {
@@ -33,6 +34,16 @@ TEST_F(EventStoreTest, AStampMovesOnByWholeWeeksAndTakesBothEventsProgressWithIt
             EXPECT_EQ(Events().HasRestaurantRewarded(chapter, 0), weeksMoved == 0);
         }
     }
+}
+
+TEST_F(EventStoreTest, TheManagerReadsTheStoreThatItWasGiven) {
+    Staging::EnterEventWindow(game, kBbqChapter, 3);
+    Staging::OpenEventMap(game, kBbqChapter);
+    auto& manager = EventDataManager::Instance();
+    manager.SetCurrentEventDataController(Events());
+    EXPECT_EQ(manager.GetStateLevelData(), 0);
+    Press("Level3");
+    EXPECT_EQ(manager.GetStateLevelData(), 1);
 }
 
 TEST_F(EventStoreTest, OnlyTheFirstLoadOfARunCanWipe) {

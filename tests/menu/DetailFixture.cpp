@@ -2,6 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "foundation/bus/MessageManager.h"
+#include "menu/levels/LevelRange.h"
 #include "menu/ports/MenuWalkthroughs.h"
 
 namespace zestora {
@@ -51,6 +52,7 @@ void DetailFixture::JustWin(int level) {
     Data().SetGold(1000);
     Data().SetLevelState(1, level, Data().GetLevelState(1, level) + 1);
     Levels().lastestPassedLevel = *Levels().GetLevelData(1, level);
+    NoteFilledKeyBox(*Levels().lastestPassedLevel);
 }
 
 void DetailFixture::Press(const std::string& name, double thenWait) {

@@ -23,6 +23,13 @@ protected:
     // Whether or not the box is scrolled into view.
     static std::string KeyCount() { return FindAll<KeyChest>().at(0)->GetNode().GetInChildren<Text>()->Shown(); }
 
+    void KillAndComeBack() {
+        game.Kill();
+        game.Launch();
+        Staging::OpenMenu(game);
+        ReopenCafe();
+    }
+
     void WaitForTheKey() {
         EXPECT_TRUE(game.WaitFor([] { return !Levels().lastestPassedLevel; }));
     }
@@ -63,6 +70,7 @@ TEST_F(KeyBoxTest, AFullBoxOpensTheNextRangeAndPaysOnceWhateverElseIsPressed) {
     Press("Claim", 2);
     EXPECT_EQ(Data().Ruby(), rubies + 10);
     EXPECT_NEAR(Data().UnlimitedEnergyDuration(), 15 * 60, 5);
+    EXPECT_TRUE(Data().GetGameData().unclaimedRewards.empty());
     EXPECT_FALSE(Menu().Detail().IsOpen());
     EXPECT_NE(Find<ChallengePackPanelController>(), nullptr);
 
@@ -70,6 +78,36 @@ TEST_F(KeyBoxTest, AFullBoxOpensTheNextRangeAndPaysOnceWhateverElseIsPressed) {
     WaitForTheKey();
     EXPECT_EQ(KeyCount(), "10/10");
     EXPECT_THAT(walkthroughs, ElementsAre("key box"));
+}
+
+TEST_F(KeyBoxTest, AFullBoxWaitsThroughOtherTabsReplaysAndAKill) {
+    OpenCafe(4);
+    Staging::ReturnFromWin(game, 1, 5);
+    ReopenCafe();
+    WaitForTheKey();
+    Press("IngredientsTab");
+    Press("LevelsTab");
+    EXPECT_EQ(KeyCount(), "5/5");
+
+    Staging::ReturnFromWin(game, 1, 2);
+    KillAndComeBack();
+    EXPECT_EQ(KeyCount(), "5/5");
+}
+
+TEST_F(KeyBoxTest, AnOpenedBoxIsPaidOnceThoughTheGameIsKilledBeforeItsRewardShows) {
+    for (const auto& [level, nextBox] : {std::pair{5, 1}, {20, 2}}) {
+        SCOPED_TRACE(level);
+        ComeBackFrom(level);
+        WaitForTheKey();
+        const int rubies = Data().Ruby();
+        Press("KeyBox", 0.9);
+        for (int run = 0; run < 2; ++run) {
+            KillAndComeBack();
+            EXPECT_EQ(Data().Ruby(), rubies + 10);
+            EXPECT_EQ(Data().KeyBoxChapter(), nextBox);
+            EXPECT_TRUE(std::ranges::none_of(FindAll<KeyChest>(), &KeyChest::IsFull));
+        }
+    }
 }
 
 TEST_F(KeyBoxTest, AReplayedLevelFliesNoKey) {
@@ -88,6 +126,7 @@ TEST_F(KeyBoxTest, TheLastBoxCompletesTheRestaurant) {
     Press("Claim");
     EXPECT_TRUE(Data().HasRestaurantRewarded(1));
     EXPECT_EQ(Data().KeyBoxChapter(), 2);
+    EXPECT_TRUE(Data().GetGameData().unclaimedRewards.empty());
 
     ReopenCafe();
     EXPECT_EQ(Scenes::ActiveRoot().FindChild("KeyBox"), nullptr);

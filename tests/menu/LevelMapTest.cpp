@@ -38,7 +38,7 @@ TEST_F(LevelMapTest, TheRangeAndTheFocusFollowTheProgress) {
         {"a new player", "", kNone, 5, 0, 1, kNone, 1},
         {"inside a range", "111", 3, 5, 3, 4, 3, 4},
         {"the last key just won", "11111", 5, 5, 5, 5, 5, 6},
-        {"a full range on a later visit", "11111", kNone, 10, 5, 6, kNone, 6},
+        {"a full range whose box is open", "11111", kNone, 10, 5, 6, kNone, 6},
         {"a replay that gave no key", "12111", 2, 10, 5, 6, 2, 6},
         {"a key left behind", "1111111111111", kNone, 15, 12, 14, kNone, 14},
         {"only that key missing", "111111111111111", 15, 15, 14, 11, 15, 16},
@@ -51,7 +51,11 @@ TEST_F(LevelMapTest, TheRangeAndTheFocusFollowTheProgress) {
         const std::string wins = c.wins + std::string(20, '0');
         for (int level = 1; level <= 20; ++level) Data().SetLevelState(1, level, wins[level - 1] - '0');
         Levels().lastestPassedLevel.reset();
-        if (c.justWon != kNone) Levels().lastestPassedLevel = *Levels().GetLevelData(1, c.justWon);
+        NoteOpenedKeyBox(1);
+        if (c.justWon != kNone) {
+            Levels().lastestPassedLevel = *Levels().GetLevelData(1, c.justWon);
+            NoteFilledKeyBox(*Levels().lastestPassedLevel);
+        }
 
         const LevelMapPlan plan = PlanLevelMap(1);
         EXPECT_EQ(plan.range.end, c.end);

@@ -94,7 +94,7 @@ TEST_F(LevelWinTest, OnlyAWinOfTheZoneOnShowGivesAStarAndOnlyWhileThePassIsOpen)
     EXPECT_EQ(GoldPassGate::Message().Str(), "Gold Pass Time Out!");
 }
 
-TEST_F(LevelWinTest, ALevelUpPaysThreeRubiesOnce) {
+TEST_F(LevelWinTest, ALevelUpPaysThreeRubiesOnceClaimedOrNot) {
     Staging::WinUpTo(game, 2, 0);
     Data().SetExperience(340);
     Staging::ReturnFromWin(game, 2, 1);
@@ -103,8 +103,14 @@ TEST_F(LevelWinTest, ALevelUpPaysThreeRubiesOnce) {
     const int rubies = Data().Ruby();
     ASSERT_TRUE(game.TapWhenReady("Claim"));
     panel->OnClickClaim();
-    game.Wait(2);
+    Staging::OpenMenu(game);
     EXPECT_EQ(Data().Ruby(), rubies + 3);
+
+    SpawnPanel<LevelUpPanelController>(3, 3);
+    game.Kill();
+    game.Launch();
+    Staging::OpenMenu(game);
+    EXPECT_EQ(Data().Ruby(), rubies + 6);
 }
 
 }  // namespace

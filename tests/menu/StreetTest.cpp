@@ -63,6 +63,9 @@ TEST_F(StreetTest, FindKeysOpensTheRestaurantWhoseBoxIsNext) {
         Menu().OpenLastestRestaurant();
         EXPECT_EQ(Data().currentChapter, chapter);
     }
+    game.Wait(1);
+    Menu().OnOpenMaxResInZone();
+    EXPECT_EQ(Data().currentChapter, 1);
 }
 
 TEST_F(StreetTest, CompletingARestaurantPaysByZoneAndMovesOn) {

@@ -5,9 +5,11 @@
 #include "events/data/EventBoxes.h"
 #include "events/data/EventDataController.h"
 #include "events/map/EventLevelBoxController.h"
+#include "events/map/EventLevelBtnController.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
+#include "menu/detail/DetailLook.h"
 #include "platform/Preferences.h"
 
 namespace zestora {
@@ -42,8 +44,9 @@ void EventLevelMap::Init(int chapterId) {
 
 void EventLevelMap::OnClickOpenLevelBox() {
     const int highest = events.GetHighestLevel(Chapter());
-    if (auto reward = BoxRewardAfter(highest)) ShowReward(std::move(*reward));
+    // Noted first, so that the pop-up saves the note together with the reward.
     events.SetRestaurantRewarded(Chapter(), GroupOf(highest));
+    if (auto reward = BoxRewardAfter(highest)) ShowReward(std::move(*reward));
 
     if (highest < events.GetTotalLevelsPerRestaurant(Chapter())) {
         Init(Chapter());
@@ -54,8 +57,8 @@ void EventLevelMap::OnClickOpenLevelBox() {
 
 bool EventLevelMap::IsPassed(const LevelData& level) const { return events.GetLevelState(level.chapter, level.id) > 0; }
 
-LevelMarks EventLevelMap::MarksOf(const LevelData& level, bool) const {
-    return {.stars = IsPassed(level) ? 1 : 0, .starPlaces = 1, .showsKey = IsPassed(level)};
+void EventLevelMap::AddLevelBtn(Node& place, const LevelData& level, LevelStanding standing) {
+    place.Add<EventLevelBtnController>(*this, level.id, standing, IsPassed(level));
 }
 
 LevelOffer EventLevelMap::OfferOf(const LevelData& level) const {
@@ -63,6 +66,7 @@ LevelOffer EventLevelMap::OfferOf(const LevelData& level) const {
 }
 
 void EventLevelMap::OnPlayAccepted(const LevelData& level) {
+    DetailLook::Pop(Card().PlayButton());
     const std::string played =
         fmt::format("{}_{}_{}", level.chapter, level.id, events.GetLevelState(level.chapter, level.id));
     Preferences::Instance().SetString(kLevelPlayedKey, played);

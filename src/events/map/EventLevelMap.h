@@ -16,7 +16,7 @@ public:
     void OnClickOpenLevelBox();
 
 private:
-    LevelMarks MarksOf(const LevelData& level, bool isReachable) const override;
+    void AddLevelBtn(Node& place, const LevelData& level, LevelStanding standing) override;
     LevelOffer OfferOf(const LevelData& level) const override;
     void OnPlayAccepted(const LevelData& level) override;
     bool IsPassed(const LevelData& level) const;

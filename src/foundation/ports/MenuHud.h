@@ -12,12 +12,9 @@ public:
 
     virtual void IncreaseCoin(Vec3 spawnPos, int totalGold) = 0;
     virtual void IncreaseGem(Vec3 spawnPos, int totalGem) = 0;
-    // In up to ten packs.
-    virtual void IncreaseGemInPacks(Vec3 spawnPos, int totalGem) = 0;
     // Before unlimited energy is added, and after.
     virtual void StopEnergyTimers() = 0;
     virtual void PlayUnlimitedEnergyEffect() = 0;
-    virtual void OpenBuyEnergyPanel() = 0;
     // Where items and avatar frames fly to.
     virtual Vec3 ShopIconPosition() const = 0;
     virtual Vec3 AvatarPosition() const = 0;

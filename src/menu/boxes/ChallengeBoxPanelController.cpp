@@ -6,6 +6,7 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/shell/AudioController.h"
+#include "foundation/shell/rewards/Payout.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
 #include "menu/detail/DetailPanelController.h"
 #include "store/offers/ChallengePackController.h"
@@ -42,16 +43,21 @@ void ChallengeBoxPanelController::Build() {
     Kit::BlankButton(body, "OpenChallengeBox", {0, -100}, {900, 700}, [this] { OnClickOpen(); });
 }
 
-void ChallengeBoxPanelController::Init(bool isNewRestaurant, Reward goods) {
+void ChallengeBoxPanelController::Init(bool isNewRestaurant, Reward goods, double delay) {
     isUnlockResReward = isNewRestaurant;
     reward = isNewRestaurant ? Reward{.rubies = kNewRestaurantRubies, .energyMinutes = kNewRestaurantMinutes}
                              : std::move(goods);
+    KeepUnclaimed(reward.Entries());
+    DataController::Instance().SaveData(false);
+
     heading->Set(isNewRestaurant ? Tr("challenge_box_title_1") : Tr("challenge_box_title_2"));
     description->Set(isNewRestaurant ? Tr("challenge_box_description_1") : Tr("challenge_box_description_2"));
     boxSkeletonGraphic->Play("idle");
     prompt->SetActive(true);
-    Open();
-    Kit::Confetti();
+    After(delay, [this] {
+        Open();
+        Kit::Confetti();
+    });
 }
 
 void ChallengeBoxPanelController::OnClickOpen() {
@@ -78,6 +84,7 @@ void ChallengeBoxPanelController::PlayBoxClip() {
 void ChallengeBoxPanelController::HandOut() {
     RewardOptions options{.adsName = "default"};
     if (!isUnlockResReward) options.onClose = Guard([this] { InitChallengePack(); });
+    ReleaseUnclaimed(reward.Entries());
     ShowReward(reward, options);
     FirebaseServiceController::Instance().TrackingEarnRuby(isUnlockResReward ? "ruby.new.res" : "ruby.challenge.box",
                                                            reward.rubies);
@@ -87,7 +94,7 @@ void ChallengeBoxPanelController::InitChallengePack() {
     if (DataController::Instance().GetLevelState(1, 3) == 0) return;
     After(kBeforeChallengePack, [] {
         if (auto* detail = Find<DetailPanelController>()) detail->OnHide();
-        if (auto* packs = Find<ChallengePackController>()) packs->InitChallengePack();
+        ChallengePackController::Instance().InitChallengePack();
     });
 }
 

@@ -13,8 +13,9 @@ public:
     // The active scene's box, made on first use.
     static ChallengeBoxPanelController& InScene();
 
-    // A new restaurant pays a fixed reward in place of `goods`.
-    void Init(bool isNewRestaurant, Reward goods);
+    // A new restaurant pays a fixed reward in place of `goods`. The reward is in the save at once, though the box
+    // appears only after `delay` seconds.
+    void Init(bool isNewRestaurant, Reward goods, double delay = 0);
     void OnClickOpen();
     // The back key opens the box, so that the reward cannot be dismissed.
     void OnHide() override { OnClickOpen(); }

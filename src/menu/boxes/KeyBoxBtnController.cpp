@@ -43,7 +43,7 @@ Task KeyBoxBtnController::CollectKey() {
     levels.lastestPassedLevel.reset();
     levels.collectedGold = 0;
 
-    if (source && range.IsFull()) OfferWalkthrough();
+    if (range.IsFull()) OfferWalkthrough();
     if (source && !range.IsFull()) levelSelector.FocusCurrentLevel();
 }
 

@@ -10,6 +10,7 @@
 #include "menu/detail/DetailLook.h"
 #include "menu/detail/DetailTabButton.h"
 #include "menu/hub/MainMenuController.h"
+#include "menu/levels/LevelRange.h"
 #include "menu/levels/LevelSelectorController.h"
 #include "menu/ports/MenuWalkthroughs.h"
 #include "menu/upgrades/MachineUpgradeController.h"
@@ -179,6 +180,7 @@ void DetailPanelController::CheatKey() {
     const auto& level = LevelDataController::Instance().currentLevel;
     if (!level || level->chapter != data.currentChapter || levelSelectorController->IsBusy()) return;
     data.SetLevelState(level->chapter, level->id, level->State() + 1);
+    NoteFilledKeyBox(*level);
     if (auto* menu = Find<MainMenuController>()) menu->IncreaseStar(cheatBtn->WorldPosition());
     data.CheckCountFrame();
     ShowTab(DetailTab::Levels);

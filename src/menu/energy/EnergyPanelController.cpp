@@ -12,6 +12,11 @@
 #include "store/shop/ShopController.h"
 
 namespace zestora {
+namespace {
+
+constexpr double kAfterVideoSeconds = 0.1;
+
+}  // namespace
 
 EnergyPanelController& EnergyPanelController::Spawn(Callback onBuyCallback) {
     if (auto* level = Find<RunningLevel>()) level->SetShowingAds(true);
@@ -40,8 +45,10 @@ void EnergyPanelController::OnClickShowVideo() {
     refillBtn->SetAvailable(false);
     videoRewardBtn->SetAvailable(false);
     AdsController::Instance().WatchVideo(*this, Placement::kEnergy, [this] {
-        DataController::Instance().IncreaseOneEnergy();
-        Finish();
+        After(kAfterVideoSeconds, [this] {
+            DataController::Instance().IncreaseOneEnergy();
+            Finish();
+        });
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "foundation/data/TimeStamps.h"
-#include "foundation/ports/EventStore.h"
+#include "menu/ports/MenuEvents.h"
 #include "platform/Preferences.h"
 
 namespace zestora {
@@ -38,8 +38,8 @@ bool EventWindow::OpensWithinADay() const {
 }
 
 bool EventWindow::IsDone() const {
-    auto* store = Find<EventStore>();
-    return store && store->GetLevelState(chapter, lastLevel) > 0;
+    const auto* events = Find<MenuEvents>();
+    return events && events->IsEventCompleted(chapter);
 }
 
 int EventWindow::UntilOpening() const { return static_cast<int>(UntilStamp(stampKey)); }

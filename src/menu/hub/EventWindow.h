@@ -14,7 +14,6 @@ struct EventWindow {
     int chapter;
     const char* stampKey;
     int firstOpening;  // seconds after the first run
-    int lastLevel;
 
     // At the first start of the menu: stores the time, and every event's first opening.
     static void RecordFirstRun();
@@ -29,8 +28,8 @@ struct EventWindow {
 };
 
 inline constexpr std::array<EventWindow, 2> kEventWindows{{
-    {kBbqChapter, "event_time_stamp", 259200, 10},
-    {kItalyChapter, "event_time_stamp_2", 604800, 15},
+    {kBbqChapter, "event_time_stamp", 259200},
+    {kItalyChapter, "event_time_stamp_2", 604800},
 }};
 
 }  // namespace zestora

@@ -10,10 +10,17 @@ namespace zestora {
 void LevelUpPanelController::OnClickClaim() {
     if (!Close()) return;
     LogEvent("level_up");
+    ReleaseUnclaimed({{kRubyId, rewards}});
     PayWithFlights({{kRubyId, rewards}}, rewardView->WorldPosition());
     DataController::Instance().SaveData(true);
     Kit::Burst(rewardView->ViewPosition());
     if (onClaimed) onClaimed();
+}
+
+void LevelUpPanelController::OnShow() {
+    KeepUnclaimed({{kRubyId, rewards}});
+    DataController::Instance().SaveData(false);
+    Open();
 }
 
 void LevelUpPanelController::Build() {

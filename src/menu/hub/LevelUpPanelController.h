@@ -11,6 +11,7 @@ public:
     LevelUpPanelController(int newLevel, int rubies, Callback afterClaim = {})
         : level(newLevel), rewards(rubies), onClaimed(std::move(afterClaim)) {}
 
+    void OnShow() override;
     void OnClickClaim();
     void OnHide() override { OnClickClaim(); }
 

@@ -5,6 +5,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/online/FirebaseServiceController.h"
+#include "menu/levels/LevelRange.h"
 
 namespace zestora {
 
@@ -24,6 +25,7 @@ std::optional<LevelWin> LevelWin::Collect() {
     LevelWin win{.chapter = passed.chapter, .level = passed.id, .state = passed.State()};
     if (IsEventChapter(win.chapter)) return win;
 
+    if (!isExtraLevel) NoteFilledKeyBox(passed);
     win.gold = std::exchange(levels.collectedGold, 0);
     win.rubies = isExtraLevel ? 0 : win.state;
     win.experience = experience;

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/online/account/AccountKeys.h"
 #include "foundation/online/account/DatabaseController.h"
-#include "foundation/ports/ShellPorts.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
@@ -37,7 +35,7 @@ constexpr float kFlyInReach = 7;  // world units from the middle, for a card tha
 void ReloadGoldPassIfAsked() {
     auto& preferences = Preferences::Instance();
     if (preferences.GetInt(kReloadGoldPassKey) <= 0) return;
-    if (auto* goldPass = Find<GoldPassStartUp>()) goldPass->LoadDataGoldPass();
+    BattlePassDataController::Instance().LoadDataGoldPass();
     preferences.SetInt(kReloadGoldPassKey, 0);
 }
 
@@ -113,8 +111,6 @@ void MainMenuController::IncreaseStar(Vec3 spawnPos) {
 void MainMenuController::StopEnergyTimers() { energy->StopSequences(); }
 
 void MainMenuController::PlayUnlimitedEnergyEffect() { energy->PlayUnlimitedEnergyEffect(); }
-
-void MainMenuController::OpenBuyEnergyPanel() { energy->OpenBuyEnergyPanel(); }
 
 Vec3 MainMenuController::ShopIconPosition() const { return slots->store.WorldPosition(); }
 

@@ -22,6 +22,7 @@ class MainMenuController : public Component, public MenuHud {
 public:
     // While the pop-up order has yet to decide; restaurants, zones, events and quests then ignore taps.
     bool isRewarding = true;
+    int maxUnlockedResInZone = 1;
 
     const MenuSlots& Slots() const { return *slots; }
     RestaurantCollection& Street() const { return *activeRestaurantCollection; }
@@ -31,13 +32,11 @@ public:
     // --- Fly-ins, from world positions. They change no balance: add the amount right after.
     void IncreaseCoin(Vec3 spawnPos, int totalGold) override;
     void IncreaseGem(Vec3 spawnPos, int totalGem) override;
-    void IncreaseGemInPacks(Vec3 spawnPos, int totalGem) override { IncreaseGem(spawnPos, totalGem); }
     void IncreaseExp(Vec3 spawnPos, int totalXp);
     // While the gold pass is open, this one does add its star.
     void IncreaseStar(Vec3 spawnPos);
     void StopEnergyTimers() override;
     void PlayUnlimitedEnergyEffect() override;
-    void OpenBuyEnergyPanel() override;
     Vec3 ShopIconPosition() const override;
     Vec3 AvatarPosition() const override;
 
@@ -48,9 +47,13 @@ public:
     void OnSelectRestaurant(int chapter) { OpenRestaurant(chapter, false); }
     // The restaurant in which the next keys are to be won.
     void OpenLastestRestaurant();
-    // Completes the current restaurant and pays its reward.
+    void OnOpenMaxResInZone() { OnSelectRestaurant(maxUnlockedResInZone); }
+    // Completes the current restaurant, opens the next one and pays the reward.
     void UnlockResAndCollectReward();
+    // Offers the pack for a newly opened restaurant, after a pause.
+    void CallBackOpenNextRestaurant();
     void OnClickSwitchZone();
+    void OnChooseZone(int zoneIndex);
     void OnClickOpenEventLevelPanel(int chapter);
 
 private:
@@ -60,6 +63,8 @@ private:
     void FlyRewards(const LevelWin& paid);
     void OpenRestaurant(int chapter, bool atKeyBox);
     Task CompleteRestaurant(int chapter);
+    // Brings the card after the current restaurant's to the middle.
+    void SetCellSelect();
     void PlayUnlockEffect();
 
     std::optional<MenuSlots> slots;

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/anim/Tween.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/shell/AudioController.h"
+#include "foundation/shell/rewards/Payout.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "liveops/profile/AvtSelectController.h"
@@ -16,12 +19,15 @@
 #include "menu/zones/Zones.h"
 #include "platform/Analytics.h"
 #include "store/ads/Placements.h"
+#include "store/offers/ChallengePackController.h"
 
 namespace zestora {
 namespace {
 
 constexpr double kTapGuard = 0.5;
 constexpr double kBeforeUnlockPanel = 0.25;
+constexpr double kBeforeUnlockOffer = 2;
+constexpr float kPanelClosingSeconds = 0.2f;
 constexpr float kCelebrationSeconds = 3;
 constexpr int kAllKeys = Zones::unlockKeyInZone.back() + Zones::totalKeyInZone.back();
 
@@ -61,21 +67,32 @@ void MainMenuController::UnlockResAndCollectReward() {
 
 Task MainMenuController::CompleteRestaurant(int chapter) {
     auto& data = DataController::Instance();
-    DelayBlockLayer(kCelebrationSeconds + 0.2f);
+    // One save holds the completion, the way into the next restaurant and the reward.
+    const Reward reward = Zones::MilestoneReward(chapter);
+    KeepUnclaimed(reward.Entries());
+    data.SetKeyBoxChapter(std::max(data.KeyBoxChapter(), chapter + 1));
+    data.SetRestaurantRewarded(chapter);
+
+    DelayBlockLayer(kPanelClosingSeconds + kCelebrationSeconds);
     Detail().Close();
     LogEvent("unlock_restaurant", {{data.CurrentRestaurant().restaurantName, chapter}});
-    co_await WaitReal(0.2);
+    co_await WaitReal(kPanelClosingSeconds);
 
-    data.SetRestaurantRewarded(chapter);
-    Street().SelectAfter(chapter);
+    SetCellSelect();
     if (auto* next = Street().GetRestaurantById(chapter + 1)) next->SetLocked(!data.GetRestaurantById(chapter + 1));
     PlayUnlockEffect();
     co_await WaitReal(kCelebrationSeconds);
 
-    ShowReward(Zones::MilestoneReward(chapter),
-               {.canDouble = true, .adsName = Placement::kDefault, .isShowUnlockResPack = true});
+    ReleaseUnclaimed(reward.Entries());
+    ShowReward(reward, {.canDouble = true, .adsName = Placement::kDefault, .isShowUnlockResPack = true});
     data.currentChapter = chapter + 1;
     if (auto* profile = Find<AvtSelectController>()) profile->CheckNoti(true);
+}
+
+void MainMenuController::SetCellSelect() { Street().SelectAfter(DataController::Instance().currentChapter); }
+
+void MainMenuController::CallBackOpenNextRestaurant() {
+    After(kBeforeUnlockOffer, [] { ChallengePackController::Instance().InitUnlockResPack(); });
 }
 
 void MainMenuController::PlayUnlockEffect() {
@@ -102,6 +119,8 @@ void MainMenuController::OnClickSwitchZone() {
     SpawnPanel<ZoneUnlockPanelController>(next);
     if (next) GoldPassGate::AdvanceTo(*next);
 }
+
+void MainMenuController::OnChooseZone(int zoneIndex) { Zones::TravelTo(zoneIndex); }
 
 void MainMenuController::OnClickOpenEventLevelPanel(int chapter) {
     if ((chapter != kBbqChapter && chapter != kItalyChapter) || !guard.Accept(kTapGuard)) return;

@@ -38,7 +38,7 @@ bool IsOpeningOfferDue() {
     return !SceneController::Instance().IsMenuLoaded && UIController::Instance().StackLenght() == 0;
 }
 
-void ShowOpeningOffer() {
+void ShowPack() {
     SceneController::Instance().IsMenuLoaded = true;
     auto& preferences = Preferences::Instance();
     const int count = static_cast<int>(kOffers.size());

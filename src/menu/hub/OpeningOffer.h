@@ -5,6 +5,6 @@ namespace zestora {
 
 bool IsOpeningOfferDue();
 // Shows the next kind that is available, if any is.
-void ShowOpeningOffer();
+void ShowPack();
 
 }  // namespace zestora

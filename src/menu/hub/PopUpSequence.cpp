@@ -11,7 +11,6 @@
 #include "foundation/online/account/AccountKeys.h"
 #include "foundation/online/account/LogOutController.h"
 #include "foundation/online/account/LoginPanelController.h"
-#include "foundation/ports/StorePorts.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/shell/prompts/RateUsController.h"
 #include "level/boosters/BoosterPopUps.h"
@@ -37,7 +36,6 @@ constexpr int kIceCreamTruckTutorial = 102000;
 constexpr int kLevelUpRubies = 3;
 constexpr double kAfterLevelUp = 1;
 constexpr double kLevelMapSettles = 2;
-constexpr double kBeforeUnlockOffer = 2;
 constexpr int kEventIntroMinutes = 60;
 constexpr int kEventIntroItems = 3;
 constexpr const char* kZoneUnlockedKey = "unlock_zone_index";
@@ -152,7 +150,7 @@ void PopUpSequence::OnPlainStart() {
         {[] { return Data().currentChapter > 0; },                           [&] { OpenRecommendedUpgrade(); }},
         {[] { return std::ranges::any_of(kEventWindows, IsUnannounced); },   AnnounceEvents},
         {IsSignInRewardDue,                                                  OpenSignInReward},
-        {IsOpeningOfferDue,                                                  ShowOpeningOffer},
+        {IsOpeningOfferDue,                                                  ShowPack},
     });
 }
 // clang-format on
@@ -195,9 +193,7 @@ void PopUpSequence::OpenRecommendedUpgrade() {
 
 void PopUpSequence::OfferUnlockPack() {
     Preferences::Instance().SetInt(kZoneUnlockedKey, 0);
-    After(kBeforeUnlockOffer, [] {
-        if (auto* offer = Find<UnlockRestaurantOffer>()) offer->InitUnlockResPack();
-    });
+    menu.CallBackOpenNextRestaurant();
 }
 
 // The hint on the level map's Play button gives the back key back.

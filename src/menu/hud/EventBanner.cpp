@@ -1,5 +1,7 @@
 #include "menu/hud/EventBanner.h"
 
+#include <algorithm>
+
 #include "engine/scene/Find.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/kit/Kit.h"
@@ -46,10 +48,11 @@ Task EventBanner::UpdateEvent(bool isOpen) {
         co_await Wait(1);
     }
     ShowLocked(false);
-    while (window.UntilClosing() > 0) {
-        countDown->Set(ConvertTime(window.UntilClosing()));
+    while (!window.IsDone()) {
+        countDown->Set(ConvertTime(std::max(0, window.UntilClosing())));
         co_await Wait(1);
     }
+    GetNode().SetActive(false);
 }
 
 }  // namespace zestora

@@ -67,11 +67,13 @@ void LevelBtnController::FinishSetUp() {
 
 void LevelBtnController::OnSelectLevel() {
     if (standing == LevelStanding::Locked) {
-        Kit::Shake(cake->GetNode());
+        Kit::Shake(Cake());
     } else {
         levelSelector.OnSelectLevel(*this);
     }
 }
+
+Node& LevelBtnController::Cake() const { return cake->GetNode(); }
 
 void LevelBtnController::OnFocus() {
     Kit::PopIn(focusFrame->Scaled(1).SetActive(true));

@@ -23,12 +23,15 @@ public:
         : index(levelId), levelSelector(map), standing(levelStanding), marks(levelMarks) {}
 
     // The tap. A locked level only shakes.
-    void OnSelectLevel();
+    virtual void OnSelectLevel();
     void OnFocus();
     void OnLostFocus();
     Node& KeyPlace() const { return *keyPlace; }
 
     const int index;
+
+protected:
+    Node& Cake() const;
 
 private:
     void Awake() override;

@@ -11,9 +11,9 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
-#include "foundation/ports/MenuHud.h"
 #include "foundation/shell/SceneController.h"
 #include "menu/detail/DetailLook.h"
+#include "menu/energy/EnergyController.h"
 #include "menu/levels/LevelBtnContainer.h"
 #include "menu/levels/LevelRange.h"
 
@@ -59,9 +59,7 @@ Node& LevelMap::ShowLevels(int chapterId, int lastLevel, int focusLevel, bool wi
     const int frontier = FrontierLevel(store, chapter);
     for (const LevelData& level : LevelDataController::Instance().GetLevels(chapter)) {
         if (level.id > lastLevel) break;
-        addPlace(level.id - 1)
-            .Add<LevelBtnController>(*this, level.id, StandingOf(level.id, frontier),
-                                     MarksOf(level, level.id <= frontier));
+        AddLevelBtn(addPlace(level.id - 1), level, StandingOf(level.id, frontier));
     }
     ShowDetailLevel(GetFocusLevelIndex());
     return addPlace(places - 1);
@@ -159,7 +157,7 @@ void LevelMap::Play(const LevelData& level) {
     }
     if (!data.IsUnlimitedEnergy()) {
         if (data.Energy() < 1) {
-            if (auto* hud = Find<MenuHud>()) hud->OpenBuyEnergyPanel();
+            Find<EnergyController>()->OpenBuyEnergyPanel();
             return;
         }
         data.SetEnergy(data.Energy() - 1);

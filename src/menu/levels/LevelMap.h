@@ -48,7 +48,7 @@ protected:
     void JumpToLevel(int level);
     LevelCard& Card() const { return *card; }
 
-    virtual LevelMarks MarksOf(const LevelData& level, bool isReachable) const = 0;
+    virtual void AddLevelBtn(Node& place, const LevelData& level, LevelStanding standing) = 0;
     virtual LevelOffer OfferOf(const LevelData& level) const = 0;
     virtual void OnPlayAccepted(const LevelData& /*level*/) {}
     // Asked once the play has been paid for.

@@ -1,15 +1,21 @@
 #include "menu/levels/LevelRange.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
+#include "platform/Preferences.h"
 
 namespace zestora {
 namespace {
 
 constexpr int kRowsInView = 3;
 constexpr int kScrollMargin = 14;
+
+// Holds the last level of the range whose box is waiting.
+std::string WaitingBoxKey(int chapter) { return fmt::format("key_box_waiting_{}", chapter); }
 
 LevelRange RangeFromReached(RestaurantStore& store, int chapter, int rangesOn) {
     const std::vector<int> ends = store.GetLevelProgressUnlock(chapter);
@@ -36,13 +42,21 @@ int FrontierLevel(RestaurantStore& store, int chapter) {
     return highest < 2 ? highest : store.GetTotalLevelsPerRestaurant(chapter) + 1;
 }
 
+void NoteFilledKeyBox(const LevelData& won) {
+    const LevelRange range = ReachedRange(DataController::Instance(), won.chapter);
+    if (won.IsJustGrantKey() && range.IsFull()) Preferences::Instance().SetInt(WaitingBoxKey(won.chapter), range.end);
+}
+
+void NoteOpenedKeyBox(int chapter) { Preferences::Instance().DeleteKey(WaitingBoxKey(chapter)); }
+
 LevelMapPlan PlanLevelMap(int chapter) {
     auto& data = DataController::Instance();
     const auto& won = LevelDataController::Instance().lastestPassedLevel;
     const bool isWonHere = won && won->chapter == chapter;
 
     LevelMapPlan plan{.range = ReachedRange(data, chapter)};
-    if (plan.range.IsFull() && !(won && won->IsJustGrantKey())) plan.range = FollowingRange(data, chapter);
+    const bool isBoxWaiting = Preferences::Instance().GetInt(WaitingBoxKey(chapter)) == plan.range.end;
+    if (plan.range.IsFull() && !isBoxWaiting) plan.range = FollowingRange(data, chapter);
     plan.hasKeyBox = !plan.range.IsFull() || !data.HasRestaurantRewarded(chapter);
 
     const int next = data.GetNextLevel(chapter);

@@ -7,6 +7,7 @@
 namespace zestora {
 
 class RestaurantStore;
+struct LevelData;
 
 inline constexpr int kLevelsPerRow = 3;
 inline constexpr int kLevelRowHeight = 227;
@@ -25,6 +26,11 @@ LevelRange FollowingRange(RestaurantStore& store, int chapter);
 // Levels before this one have been passed and levels after it are locked.
 int FrontierLevel(RestaurantStore& store, int chapter);
 
+// A key box waits from the win that fills it until it is opened, however often the map or the game is left in between.
+// `won` has just been counted.
+void NoteFilledKeyBox(const LevelData& won);
+void NoteOpenedKeyBox(int chapter);
+
 // How the map of a main restaurant opens.
 struct LevelMapPlan {
     LevelRange range;
@@ -33,7 +39,7 @@ struct LevelMapPlan {
     std::optional<int> scrollToLevel{};
 };
 
-// A full range gives way to the next one, unless its last key has only just been won.
+// A full range gives way to the next one, unless its key box is still waiting.
 LevelMapPlan PlanLevelMap(int chapter);
 
 // The scroll offset that puts a level's row in the middle of the three in view.

@@ -53,9 +53,11 @@ int LevelSelectorController::GetFocusLevelIndex() const {
     return staysBack ? kSecondJobLevel : focus;
 }
 
-LevelMarks LevelSelectorController::MarksOf(const LevelData& level, bool isReachable) const {
-    return {
-        .stars = level.State(), .showsKey = isReachable && !level.IsKeyGranted(), .isExtraJob = IsExtraJobOpen(level)};
+void LevelSelectorController::AddLevelBtn(Node& place, const LevelData& level, LevelStanding standing) {
+    const LevelMarks marks{.stars = level.State(),
+                           .showsKey = standing != LevelStanding::Locked && !level.IsKeyGranted(),
+                           .isExtraJob = IsExtraJobOpen(level)};
+    place.Add<LevelBtnController>(*this, level.id, standing, marks);
 }
 
 LevelOffer LevelSelectorController::OfferOf(const LevelData& level) const {
@@ -92,20 +94,19 @@ void LevelSelectorController::OnFindExtraJob() {
 
 void LevelSelectorController::OnClickOpenLevelBox() {
     auto& data = DataController::Instance();
-    auto* menu = Find<MainMenuController>();
+    auto& menu = *Find<MainMenuController>();
+    NoteOpenedKeyBox(Chapter());
     if (ReachedRange(data, Chapter()).end == data.GetTotalLevelsPerRestaurant(Chapter())) {
-        if (menu) menu->UnlockResAndCollectReward();
-        data.SetKeyBoxChapter(data.KeyBoxChapter() + 1);
+        menu.UnlockResAndCollectReward();
         return;
     }
-
     const int next = data.GetNextLevel(Chapter());
     ShowRange(Chapter(), FollowingRange(data, Chapter()), next, true);
     FocusLevel(next);
-    // Neither Play nor closing the map may cost the reward: taps wait for the box, and the box keeps its own time.
-    if (menu) menu->DelayBlockLayer(kBeforeChallengeBox);
-    auto& box = ChallengeBoxPanelController::InScene();
-    box.After(kBeforeChallengeBox, [&box, reward = Zones::MilestoneReward(Chapter())] { box.Init(false, reward); });
+
+    // Neither Play nor closing the map may come between: taps wait for the box, and the box keeps its own time.
+    menu.DelayBlockLayer(kBeforeChallengeBox);
+    ChallengeBoxPanelController::InScene().Init(false, Zones::MilestoneReward(Chapter()), kBeforeChallengeBox);
 }
 
 }  // namespace zestora

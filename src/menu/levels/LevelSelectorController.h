@@ -23,7 +23,7 @@ public:
 private:
     void Awake() override;
     void ShowRange(int chapterId, const LevelRange& range, int focusLevel, bool withKeyBox);
-    LevelMarks MarksOf(const LevelData& level, bool isReachable) const override;
+    void AddLevelBtn(Node& place, const LevelData& level, LevelStanding standing) override;
     LevelOffer OfferOf(const LevelData& level) const override;
     std::string ChooseScene(const LevelData& level) override;
 

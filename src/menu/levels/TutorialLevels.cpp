@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Scenes.h"
 #include "foundation/data/DataController.h"
 
 namespace zestora {
@@ -32,7 +31,7 @@ std::span<const TutorialLevel> TutorialLevels() { return kTutorialLevels; }
 std::optional<std::string> TakeTutorialScene(int chapter, int level) {
     const auto* tutorial = std::ranges::find_if(
         kTutorialLevels, [&](const TutorialLevel& entry) { return entry.chapter == chapter && entry.level == level; });
-    if (tutorial == std::end(kTutorialLevels) || !Scenes::Exists(tutorial->scene)) return std::nullopt;
+    if (tutorial == std::end(kTutorialLevels)) return std::nullopt;
 
     auto& data = DataController::Instance();
     if (!data.HasRestaurantTutorial(tutorial->tutorialId)) return std::nullopt;

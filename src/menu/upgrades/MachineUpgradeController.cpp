@@ -28,7 +28,7 @@ void MachineUpgradeController::OnOpened() {
 }
 
 void MachineUpgradeController::SelectMachine(int machineId) {
-    for (UpgradeBtnController* button : Buttons()) {
+    for (MachineBtnController* button : Buttons()) {
         if (button->item.id == machineId) button->OnSelect();
     }
 }

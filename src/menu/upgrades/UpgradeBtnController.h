@@ -44,4 +44,8 @@ private:
     Sequence unpacking;
 };
 
+// The two kinds differ only in their item.
+using MachineBtnController = UpgradeBtnController;
+using IngredientBtnController = UpgradeBtnController;
+
 }  // namespace zestora

@@ -46,7 +46,9 @@ void RestaurantUnlockPanel::Build() {
     }
     Node& body = Frame(Tr(fmt::format("res_name_{}", chapter)), kPanelSize);
     Kit::Rays(body, {0, 90}, 640);
-    body.AddChild("Front", {0, -150}).Scaled(0.72f).Add<ShopFront>(chapter).SetLively(true);
+    body.AddChild("Front", {0, -90}).Scaled(0.64f).Add<ShopFront>(chapter).SetLively(true);
+    Kit::Label(body, Tr("res_locked_message", Tr(fmt::format("res_name_{}", chapter - 1)).Str()), {0, -140}, {880, 70},
+               Kit::Ink(34));
     AddKeyCount(body, restaurant->keyRequired);
     AddFindButton(*this, body);
 }
@@ -74,7 +76,7 @@ void ZoneUnlockPanelController::Build() {
 }
 
 void ZoneUnlockPanelController::OnClickGo() {
-    if (Close()) Zones::TravelTo(Preferences::Instance().GetInt(kOfferedZoneKey));
+    if (Close()) Find<MainMenuController>()->OnChooseZone(Preferences::Instance().GetInt(kOfferedZoneKey));
 }
 
 }  // namespace zestora

@@ -1,8 +1,8 @@
 #include "menu/zones/ZoneSwitchPanelControler.h"
 
-#include "engine/anim/Tween.h"
 #include "foundation/kit/Kit.h"
 #include "menu/zones/IslandElement.h"
+#include "menu/zones/ScrollBtnController.h"
 #include "menu/zones/Zones.h"
 
 namespace zestora {
@@ -17,23 +17,19 @@ void ZoneSwitchPanelControler::Build() {
     closeSeconds = 0.4f;
     Node& body = Frame(Tr("zone_picker"), {1680, 880}, Kit::Tone::Blue);
     IslandElement::AddSea(body.AddChild("Sea", kWindowAt).Sized(kWindow));
-    scrollRect = &Kit::ScrollRow(body, "Islands", kWindowAt, kWindow, 0);
+    ScrollView& islands = Kit::ScrollRow(body, "Islands", kWindowAt, kWindow, 0);
+    arrows = &islands.GetNode().Add<ScrollBtnController>(islands);
     for (int zone = 0; zone < Zones::kCount; ++zone) {
-        scrollRect->Content().Make<IslandElement>("Island", zone, [this, zone] { OnClickIsland(zone); });
+        islands.Content().Make<IslandElement>("Island", zone, [this, zone] { OnClickIsland(zone); });
     }
-    Kit::IconButton(body, "ScrollLeft", Kit::Tone::Orange, "icons/arrow_left", {-830, 0}, [this] { Scroll(-1); });
-    Kit::IconButton(body, "ScrollRight", Kit::Tone::Orange, "icons/arrow_right", {830, 0}, [this] { Scroll(1); });
+    Kit::IconButton(body, "ScrollLeft", Kit::Tone::Orange, "icons/arrow_left", {-830, 0},
+                    [this] { arrows->OnLeftScroll(); });
+    Kit::IconButton(body, "ScrollRight", Kit::Tone::Orange, "icons/arrow_right", {830, 0},
+                    [this] { arrows->OnRightScroll(); });
 }
 
 void ZoneSwitchPanelControler::Start() {
-    if (Zones::Current() > 0) Scroll(1);
-}
-
-void ZoneSwitchPanelControler::Scroll(int direction) {
-    const float from = scrollRect->Offset();
-    Animate(scrollRect->GetNode(), "scroll").Value(0, 1, 0.25f, Ease::QuintOut, [this, from, direction](float t) {
-        scrollRect->SetOffset(std::lerp(from, direction < 0 ? 0 : scrollRect->MaxOffset(), t));
-    });
+    if (Zones::Current() > 0) arrows->OnRightScroll();
 }
 
 void ZoneSwitchPanelControler::OnClickIsland(int zone) {

@@ -5,17 +5,15 @@
 
 namespace zestora {
 
-class ScrollView;
+class ScrollBtnController;
 
 class ZoneSwitchPanelControler : public Panel {
 private:
     void Build() override;
     void Start() override;
     void OnClickIsland(int zone);
-    // To the first island (-1) or the last (+1).
-    void Scroll(int direction);
 
-    ScrollView* scrollRect = nullptr;
+    ScrollBtnController* arrows = nullptr;
 };
 
 }  // namespace zestora

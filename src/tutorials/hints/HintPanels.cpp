@@ -73,6 +73,23 @@ void DrawRecipe(Node& place, const KitchenData& kitchen, const KitchenFood& dish
     }
 }
 
+// The plate from which the dish goes into an oven; null for a dish that is served as it is laid.
+const KitchenPlate* PeelOf(const KitchenData& kitchen, const KitchenFood& dish) {
+    const auto peel = std::ranges::find_if(kitchen.plates, [&](const KitchenPlate& plate) {
+        return !plate.oven.empty() &&
+               std::ranges::count(kitchen.BakedBy(*kitchen.FindStation(plate.oven)), dish.id) > 0;
+    });
+    return peel == kitchen.plates.end() ? nullptr : &*peel;
+}
+
+TutorialStep BakingStep(const KitchenPlate& peel) {
+    return {.advice = {.text = Tr("tut_bake_dish"),
+                       .spot = SpotOfPiece(peel.name),
+                       .gesture = Gesture::Read,
+                       .alsoLit = {SpotOfPiece(peel.oven)},
+                       .deafSeconds = kSurpriseSeconds}};
+}
+
 void ServeDrinkSoon(const std::string& station) {
     Kitchen& kitchen = Kitchen::Instance();
     kitchen.After(kDrinkDelay, [&kitchen, station] {
@@ -122,7 +139,9 @@ void ShowFoodPanel(int foodId, Vec3 orderPosition) {
         advice.spot = order;
         advice.alsoLit = {SpotOfPiece(source)};
         advice.gesture = Gesture::Read;
-        ShowInLevel({{.advice = advice}});
+        std::vector<TutorialStep> steps{{.advice = advice}};
+        if (const KitchenPlate* peel = PeelOf(kitchen, dish)) steps.push_back(BakingStep(*peel));
+        ShowInLevel(std::move(steps));
     }
 }
 

@@ -33,10 +33,8 @@ struct FakeHud : Component, MenuHud {
         Note(fmt::format("{} coins from {}", gold, DataController::Instance().Gold()));
     }
     void IncreaseGem(Vec3, int rubies) override { Note(fmt::format("{} rubies", rubies)); }
-    void IncreaseGemInPacks(Vec3, int) override {}
     void StopEnergyTimers() override { Note("stop"); }
     void PlayUnlimitedEnergyEffect() override { Note("energy"); }
-    void OpenBuyEnergyPanel() override {}
     Vec3 ShopIconPosition() const override { return {-8, 0, 0}; }
     Vec3 AvatarPosition() const override { return {-8, 4, 0}; }
     void Note(std::string call) { calls.push_back(std::move(call)); }

@@ -79,7 +79,7 @@ void Campaign::ActInRestaurant() {
     if (Data().currentChapter != chapter) {
         game.Tap("Close");
     } else if (box && box->IsFull()) {
-        // Before anything else: a map that is left with its box unopened moves on to the next one.
+        // The levels beyond a full box show only when it has been opened.
         TapOnShelf(game, "KeyBox");
     } else if (Upgrade()) {
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Find.h"
+#include "engine/text/Language.h"
 #include "events/data/EventBoxes.h"
 #include "events/data/EventDataController.h"
 #include "foundation/data/DataController.h"
@@ -40,6 +41,16 @@ void EnterEventWindow(Driver& game, int chapter, int levelsWon) {
 void OpenEventMap(Driver& game, int chapter) {
     if (!game.TapWhenReady(fmt::format("Event{}", chapter))) Log::Error("Event {} has no banner to tap", chapter);
     game.Wait(2);
+}
+
+bool TapHintsUntil(Driver& game, const char* textKey) {
+    while (game.Until("TutorialTap", 30)) {
+        game.Wait(1);
+        if (game.Shows(Tr(textKey).Str())) return true;
+        game.Tap("TutorialTap");
+        game.Wait(0.5);
+    }
+    return false;
 }
 
 bool StartSelectedLevel(Driver& game) {

@@ -21,4 +21,7 @@ void OpenEventMap(Driver& game, int chapter);
 // Taps Play on an open map and waits until the level is running.
 bool StartSelectedLevel(Driver& game);
 
+// Taps a level's hints away until the one with that text shows.
+bool TapHintsUntil(Driver& game, const char* textKey);
+
 }  // namespace zestora::Staging

@@ -5,6 +5,7 @@
 #include "events/seasons/HalloweenPanelController.h"
 #include "foundation/config/LevelRules.h"
 #include "foundation/data/TimeStamps.h"
+#include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/events/StagedEvent.h"
 #include "playtest/gallery/Gallery.h"
@@ -45,6 +46,13 @@ void OpenHalloween(Driver& game, std::chrono::year_month_day day) {
 }
 
 const Register<GalleryShot> kShots{
+    {"event-baking-hint",
+     [](Driver& game) {
+         OpenMap(game, kItalyChapter, 0);
+         Staging::AllowHints(game);
+         Staging::StartSelectedLevel(game);
+         Staging::TapHintsUntil(game, "tut_bake_dish");
+     }},
     {"event-intro",
      [](Driver& game) {
          Staging::EnterEventWindow(game, kBbqChapter);

@@ -37,7 +37,7 @@ void LoginPanelController::OnClickClaim() {
     if (!Close() || HasClaimedReward()) return;
     DataController& data = DataController::Instance();
     MenuHud* hud = Find<MenuHud>();
-    if (hud) hud->IncreaseGemInPacks(kRewardOrigin, kRewardRubies);
+    if (hud) hud->IncreaseGem(kRewardOrigin, kRewardRubies);
     data.GetGameData().hasClaimLoginReward = 1;
     data.SetRuby(data.Ruby() + kRewardRubies);
     data.AddUnlimitedEnergy(kRewardEnergyMinutes);

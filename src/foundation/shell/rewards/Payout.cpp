@@ -1,5 +1,7 @@
 #include "foundation/shell/rewards/Payout.h"
 
+#include <algorithm>
+
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Effects.h"
@@ -32,6 +34,18 @@ void PayWithFlights(const std::vector<RewardEntry>& entries, Vec3 from) {
         }
         entry.Pay();
         if (entry.itemId == kUnlimitedEnergyId) hud->PlayUnlimitedEnergyEffect();
+    }
+}
+
+void KeepUnclaimed(const std::vector<RewardEntry>& entries) {
+    std::vector<Items>& unclaimed = DataController::Instance().GetGameData().unclaimedRewards;
+    unclaimed.insert(unclaimed.end(), entries.begin(), entries.end());
+}
+
+void ReleaseUnclaimed(const std::vector<RewardEntry>& entries) {
+    std::vector<Items>& unclaimed = DataController::Instance().GetGameData().unclaimedRewards;
+    for (const Items& entry : entries) {
+        if (const auto kept = std::ranges::find(unclaimed, entry); kept != unclaimed.end()) unclaimed.erase(kept);
     }
 }
 

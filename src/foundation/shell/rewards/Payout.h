@@ -12,7 +12,11 @@ namespace zestora {
 // `from` to their places on the HUD.
 void PayWithFlights(const std::vector<RewardEntry>& entries, Vec3 from = {});
 
-// Pays, and saves, what a reward pop-up still held when its scene or the game ended.
+// A reward that has been earned is kept in the save in memory for as long as it is being presented, and released when
+// it is paid or handed on. The caller saves.
+void KeepUnclaimed(const std::vector<RewardEntry>& entries);
+void ReleaseUnclaimed(const std::vector<RewardEntry>& entries);
+// Pays, and saves, what was still kept when its scene or the game ended.
 void PayUnclaimedRewards();
 
 }  // namespace zestora

@@ -22,7 +22,7 @@ RewardPanelController& RewardPanelController::InScene() {
 
 void RewardPanelController::Init(Reward reward, RewardOptions options) {
     offers.push_back({reward.Entries(), std::move(options)});
-    RecordUnclaimed();
+    KeepUnclaimed(offers.back().entries);
     DataController::Instance().SaveData(false);
     ShowNext();
 }
@@ -38,12 +38,6 @@ void RewardPanelController::ShowNext() {
     Open();
     Kit::Confetti();
     if (offersVideo) FirebaseServiceController::Instance().TrackingAdsShow(options.adsName);
-}
-
-void RewardPanelController::RecordUnclaimed() const {
-    std::vector<Items>& unclaimed = DataController::Instance().GetGameData().unclaimedRewards;
-    unclaimed.clear();
-    for (const Offer& offer : offers) unclaimed.insert(unclaimed.end(), offer.entries.begin(), offer.entries.end());
 }
 
 void RewardPanelController::OnClickWatchAds() {
@@ -64,7 +58,7 @@ RewardPanelController::Offer RewardPanelController::TakeOffer() {
     Offer offer = std::move(offers.front());
     offers.pop_front();
     ++claims;
-    RecordUnclaimed();
+    ReleaseUnclaimed(offer.entries);
     Close([this, showsPack = offer.options.isShowUnlockResPack] { AfterClosing(showsPack); });
     return offer;
 }

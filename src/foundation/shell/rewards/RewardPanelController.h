@@ -43,7 +43,6 @@ private:
     void ShowNext();
     void LayOut(bool offersVideo);
     Offer TakeOffer();
-    void RecordUnclaimed() const;
     void AfterClosing(bool showsUnlockPack);
 
     std::deque<Offer> offers;  // the first is the one on show
