@@ -38,3 +38,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   add_test(NAME campaign.restarts COMMAND zestora-playtest campaign --until 2-5 --restart between-levels)
 endif()
 add_test(NAME monkey COMMAND zestora-playtest monkey --steps $<IF:$<CONFIG:Release>,100000,16000>)
+
+# Every screen and panel in three screen shapes: in every language where the build is optimised, else in English.
+file(GLOB languages CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets/texts ${PROJECT_SOURCE_DIR}/assets/texts/*)
+foreach(language IN LISTS languages)
+  if(language STREQUAL "English" OR CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_test(NAME gallery.${language} COMMAND zestora-playtest gallery --language ${language})
+  endif()
+endforeach()

@@ -2,8 +2,10 @@
 #include "playtest/gallery/Gallery.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/text/Text.h"
 #include "playtest/Subcommand.h"
 #include "playtest/gallery/ContactSheets.h"
@@ -12,6 +14,9 @@ namespace zestora {
 namespace {
 
 using Findings = std::set<std::string>;
+
+// After its picture is taken, each shot is checked again at 4:3, 16:9 and 21:9.
+const std::array<glm::ivec2, 3> kShapes{{{1440, 1080}, {1920, 1080}, {2520, 1080}}};
 
 std::vector<std::string> Listed(const Findings& findings) { return {findings.begin(), findings.end()}; }
 
@@ -41,9 +46,17 @@ Report RunGallery(const DriverOptions& common, const Subcommand::Arguments& argu
         if (!out.empty() && !game.Shot(files.emplace_back(out / (shot.name + ".png")))) {
             errors.insert("cannot write " + files.back().string());
         }
-        for (const Text* text : VisibleTexts()) {
-            if (text->Overflows()) overflows.insert(shot.name + ": " + text->Shown());
-            if (text->LacksGlyphs()) missingGlyphs.insert(shot.name + ": " + text->Shown());
+        const auto checkTexts = [&] {
+            for (const Text* text : VisibleTexts()) {
+                if (text->Overflows()) overflows.insert(shot.name + ": " + text->Shown());
+                if (text->LacksGlyphs()) missingGlyphs.insert(shot.name + ": " + text->Shown());
+            }
+        };
+        checkTexts();
+        for (const glm::ivec2& shape : kShapes) {
+            Engine::Current().Resize(shape);
+            game.Frames();
+            checkTexts();
         }
         missingTexts.insert(Language::MissingKeys().begin(), Language::MissingKeys().end());
         for (const std::string& error : game.TakeErrors()) errors.insert(shot.name + ": " + error);

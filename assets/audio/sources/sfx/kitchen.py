@@ -36,11 +36,6 @@ def burn():
                (0.05, shape(tone((330, 260, 140), 0.55, (1, 0.5, 0.35, 0.2)), 0, 0.22, 0.2, 0.12, 0)))
 
 
-def alarm():
-    beep = fade(tone(hertz("B5"), 0.08, (1, 0.1, 0.2)), 0.006, 0.02)
-    return series(0.135, [beep] * 3)
-
-
 def sizzle():
     pan = mix(0.4 * noise(1.5, 2800, 9000), scatter(130, 1.5, (2000, 7000), crackle))
     return fade(shape(pan, 1, 0.7, 0.6, 0.5), 0.02, 0.6)
@@ -87,5 +82,5 @@ def steam():
 
 
 SOUNDS = {make.__name__: make for make in (serve, toss, done, burn)}
-SOFT_SOUNDS = {make.__name__: make for make in (place, plate, topping, alarm, sizzle, fry, boil, pour, chop, toaster,
-                                                oven, blend, steam)}
+SOFT_SOUNDS = {make.__name__: make for make in (place, plate, topping, sizzle, fry, boil, pour, chop, toaster, oven,
+                                                blend, steam)}

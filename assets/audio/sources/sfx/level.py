@@ -17,10 +17,6 @@ def combo(run, shine, *backing):
                       shine * phrase(Instrument.GLOCKENSPIEL, COMBO_STEP, run), *backing), 0.2, 0.6)
 
 
-def combo2():
-    return combo("C5 G5:3", 0.2)
-
-
 def combo3():
     return combo("E5 G5 C6:3", 0.35)
 
@@ -73,5 +69,5 @@ def lose():
                       0.6 * phrase(Instrument.PIZZICATO, step, "Ab3+C4+Eb4:3 G3+B3+F4:3 C4+Eb4:3 G3 r C3:2")), 0.25)
 
 
-SOUNDS = {make.__name__: make for make in (combo2, combo3, combo4, combo5, booster, freeze, bell, win, lose)}
+SOUNDS = {make.__name__: make for make in (combo3, combo4, combo5, booster, freeze, bell, win, lose)}
 SOFT_SOUNDS = {"door": door}
