@@ -116,7 +116,7 @@ std::vector<GalleryShot> PackShots() {
             const RotationSlot& slot = StoreCatalogue::Get().rotation[index];
             const std::string products[] = {slot.origin, slot.sale1, slot.sale2};
             SpawnPanel<PackPanelController>(
-                RotatingOffer{&slot, products[index % 3], UtcStamp() + 5 * kSecondsPerHour});
+                RotatingOffer{&slot, products[index % 3], {UtcStamp(), 5 * kSecondsPerHour}});
         }));
     }
     return shots;
