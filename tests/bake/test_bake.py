@@ -63,6 +63,7 @@ class BakeTest(unittest.TestCase):
         pan = self.index(2)["pictures"]["pan_1"]
         self.assertEqual((pan["rect"][2:], pan["size"], pan["pivot"], pan["slice"]),
                          ([80, 80], [40, 40], [0.25, 0.25], [1, 2, 3, 4]))
+        self.assertEqual(pan["solid"], [0.25, 0, 0.5, 0.25])
         self.assertEqual([self.pixel(name, x, 35) for name in ("pan_1", "pan_2") for x in (15, 35)],
                          [RED, CLEAR, BLUE, RED])
         self.assertEqual(self.pixel("copy", 5, 5), RED)

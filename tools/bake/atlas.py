@@ -11,6 +11,8 @@ from support import digest, write_atomically
 
 PAGE_SIDE = 2048
 DENSE_PAGE_SIDE = 4096
+BACKDROP_PIXELS = 1_000_000
+SOLID_ALPHA = 128  # ground shadows and glows are fainter
 PAGE_FORMAT = 1  # raise when _compose changes, so that cached pages are made again
 
 
@@ -35,18 +37,33 @@ def bake_atlas(name, pictures, scale, folder, renderer, pool):
     index = {
         "scale": scale,
         "pages": [{"file": file, "width": page.width, "height": page.height} for page, file in zip(pages, files)],
-        "pictures": {each: _entry(by_name[each], number, rect)
+        "pictures": {each: _entry(by_name[each], number, rect, rendered[each])
                      for number, page in enumerate(pages) for each, rect in page.rects.items()},
     }
     write_atomically(folder / f"{name}.json", json.dumps(index, sort_keys=True).encode())
     return [f"{name}.json", *files]
 
 
-def _entry(picture, page, rect):
+def _entry(picture, page, rect, png):
     entry = {"page": page, "rect": rect, "size": picture.size, "pivot": picture.pivot}
     if picture.slice:
         entry["slice"] = picture.slice
+    if solid := _solid_part(png):
+        entry["solid"] = solid
     return entry
+
+
+def _solid_part(png):
+    """Left, bottom, right and top of what is drawn, as fractions of the picture. None for a backdrop or a haze."""
+    image = Image.open(io.BytesIO(png))
+    if image.mode != "RGBA" or image.width * image.height > BACKDROP_PIXELS:
+        return None
+    box = image.getchannel("A").point(lambda alpha: 255 * (alpha >= SOLID_ALPHA)).getbbox()
+    if not box:
+        return None
+    left, top, right, bottom = box
+    fractions = (left / image.width, 1 - bottom / image.height, right / image.width, 1 - top / image.height)
+    return [round(fraction, 4) for fraction in fractions]
 
 
 def _compose(page, rendered):

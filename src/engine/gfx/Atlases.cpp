@@ -39,6 +39,9 @@ Picture ReadPicture(const Json& entry, const Json& page) {
     if (const auto slice = entry.find("slice"); slice != entry.end()) {
         picture.slice = {Pair(*slice, 0, 3), Pair(*slice, 2, 1)};
     }
+    if (const auto solid = entry.find("solid"); solid != entry.end()) {
+        picture.solid = Rect{Pair(*solid) * size - pivot, Pair(*solid, 2, 3) * size - pivot};
+    }
     return picture;
 }
 

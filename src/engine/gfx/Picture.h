@@ -17,6 +17,7 @@ struct Picture {
     };
 
     Rect bounds;  // around the pivot
+    std::optional<Rect> solid;  // the part of them that is drawn on
     std::optional<Slice> slice;
     std::shared_ptr<Texture> texture;
     Vec2 uvBottomLeft{0, 1};

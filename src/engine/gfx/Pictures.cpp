@@ -16,6 +16,8 @@ bool Exists(std::string_view name) { return Engine::Current().Module<Atlases>().
 
 Rect Bounds(const Picture& picture) { return picture.bounds; }
 
+Rect SolidBounds(const Picture& picture) { return picture.solid.value_or(picture.bounds); }
+
 std::shared_ptr<const Picture> Decode(std::string_view bytes, std::string_view name) {
     auto image = Image::Decode(bytes, name);
     if (!image) return nullptr;

@@ -145,6 +145,7 @@ void CustomerController::ShowOrders() {
             Log::Error("A customer orders {}, which is no dish of this kitchen", visit.foods[i]);
             continue;
         }
+        product->FitTo(SeatController::SlotSize(visit.foods.size()));
         product->Pulse();
         activeProducts.push_back(product);
         SendMessage({ZestoraMessageType::OnFoodOrder, {product->FoodId(), slot.WorldPosition()}});

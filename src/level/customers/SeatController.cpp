@@ -11,13 +11,15 @@ namespace {
 
 // The board grows out of its tail, which points at the customer.
 const Vec2 kTail{112, 165};
-const Vec2 kCardFromTail{108, 25};
-constexpr float kSlotsX = -15;
-constexpr float kSlotStep = 43;
-constexpr float kBarX = 62;
-constexpr float kBarBottom = -122;
+const Vec2 kCardFromTail{116, 28};
+constexpr float kSlotsX = -17;
+constexpr std::array<float, 5> kSlotsY{101, 72, 0, -72, -101};
+constexpr float kSlotWidth = 140;
+constexpr std::array<float, 3> kSlotHeights{176, 132, 94};  // with one, two and three orders
+constexpr float kBarX = 76;
+constexpr float kBarBottom = -142;
 constexpr float kBarWidth = 24;
-constexpr float kBarHeight = 244;
+constexpr float kBarHeight = 284;
 
 constexpr const char* kCalmBar = "level/patience_green";
 constexpr const char* kUneasyBar = "level/patience_gold";
@@ -30,17 +32,17 @@ void SeatController::Awake() {
     Node& card = orderBoard->AddChild("Card", kCardFromTail);
     card.Add<Sprite>("level/board");
     frontBar = &card.Make<Sprite>("Patience", kCalmBar, Sprite::Mode::Stretch);
-    heartIcon = &card.AddChild("Heart", {kBarX, 138}).Sized(62, 62);
+    heartIcon = &card.AddChild("Heart", {kBarX, 156}).Sized(62, 62);
     heartIcon->Add<Sprite>("icons/heart", Sprite::Mode::Fit);
     tickIcon = &card.AddChild("Tick", {kSlotsX, 0});
     tickIcon->Add<Sprite>("level/served");
 
-    float y = 2 * kSlotStep;
-    for (Node*& slot : productsPos) {
-        slot = &card.AddChild("Slot", {kSlotsX, y});
-        y -= kSlotStep;
+    for (std::size_t slot = 0; slot < productsPos.size(); ++slot) {
+        productsPos[slot] = &card.AddChild("Slot", {kSlotsX, kSlotsY[slot]});
     }
 }
+
+Vec2 SeatController::SlotSize(std::size_t total) { return {kSlotWidth, kSlotHeights.at(total - 1)}; }
 
 // Orders take every second slot, around the middle one.
 Node& SeatController::GetProductPos(std::size_t index, std::size_t total) const {

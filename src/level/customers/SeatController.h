@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace zestora {
@@ -13,6 +14,8 @@ class SeatController : public Component {
 public:
     // Where order `index` of `total` is shown.
     Node& GetProductPos(std::size_t index, std::size_t total) const;
+    // The room that each of `total` orders has.
+    static Vec2 SlotSize(std::size_t total);
     Node& TopSlot() const { return *productsPos.front(); }
     Node& OrderBoard() const { return *orderBoard; }
     Node& HeartIcon() const { return *heartIcon; }

@@ -1,8 +1,8 @@
 #include "level/food/FoodTemplate.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "engine/gfx/Pictures.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Node.h"
 #include "foundation/data/RestaurantStore.h"
@@ -21,18 +21,13 @@ Rect AddFoodLayers(Node& parent, const FoodTemplate& food, bool isEvent) {
     std::optional<Rect> covered;
     for (const FoodLayer& layer : food.layers) {
         Node& node = parent.AddChild("Layer", layer.offset).Scaled(layer.scale);
-        const Rect bounds = node.ToParent().Bounds(node.Add<Sprite>(PictureOf(layer, isEvent)).Bounds());
+        const std::string name = PictureOf(layer, isEvent);
+        node.Add<Sprite>(name);
+        if (!Pictures::Exists(name)) continue;
+        const Rect bounds = node.ToParent().Bounds(Pictures::SolidBounds(*Pictures::Get(name)));
         covered = covered ? Rect{glm::min(covered->min, bounds.min), glm::max(covered->max, bounds.max)} : bounds;
     }
     return covered.value_or(Rect{});
-}
-
-Node& AddFittedFood(Node& parent, const FoodTemplate& food, bool isEvent, Vec2 box) {
-    Node& fitted = parent.AddChild("Dish");
-    const Rect bounds = AddFoodLayers(fitted, food, isEvent);
-    const Vec2 room = box / glm::max(bounds.Size(), box);
-    const float scale = std::min(room.x, room.y);
-    return fitted.Scaled(scale).At(-bounds.Centre() * scale);
 }
 
 }  // namespace zestora

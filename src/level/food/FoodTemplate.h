@@ -26,8 +26,7 @@ struct FoodTemplate {
     bool isCoffee = false;           // takes no ingredient, and is served by its station
 };
 
-// Adds the food's layers to `parent` and gives the rectangle that they cover.
+// Adds the food's layers to `parent` and gives the rectangle that they draw on.
 Rect AddFoodLayers(Node& parent, const FoodTemplate& food, bool isEvent);
-// A child of `parent` that shows the food centred, shrunk if it is larger than `box`.
-Node& AddFittedFood(Node& parent, const FoodTemplate& food, bool isEvent, Vec2 box);
+
 }  // namespace zestora

@@ -11,26 +11,39 @@
 namespace zestora {
 namespace {
 
-const Vec2 kSlotSize{114, 84};
+const Vec2 kSizeInFlight{130, 100};
+constexpr float kMaxEnlargement = 1.5f;  // more would blur a small picture
+constexpr float kRefitSeconds = 0.15f;
 constexpr float kGlideSpeed = 5 * kPixelsPerUnit;
 
 }  // namespace
 
 void Product::Awake() {
-    animator = &GetNode().Make<FoodAnimatorController>("Picture");
-    AddFittedFood(animator->GetNode(), foodBase, isEvent, kSlotSize);
+    fitted = &GetNode().AddChild("Fitted");
+    animator = &fitted->Make<FoodAnimatorController>("Picture");
+    Node& dish = animator->GetNode().AddChild("Dish");
+    const Rect bounds = AddFoodLayers(dish, foodBase, isEvent);
+    dish.At(-bounds.Centre());
+    dishSize = glm::max(bounds.Size(), dishSize);
+    FitTo(kSizeInFlight);
 }
+
+float Product::ScaleFor(Vec2 box) const { return std::min({box.x / dishSize.x, box.y / dishSize.y, kMaxEnlargement}); }
+
+void Product::FitTo(Vec2 box) { StopTweens(fitted->Scaled(ScaleFor(box))); }
 
 void Product::Pulse() { animator->PlayFoodAppear(); }
 
-void Product::SetParent(Node& slot) {
+void Product::SetParent(Node& slot, Vec2 box) {
     Node& node = GetNode();
     node.SetParent(slot, true);
     Animate(node, "glide").MoveTo({0, 0}, glm::length(node.position) / kGlideSpeed, Ease::SineIn);
+    Animate(*fitted, "fit").ScaleTo(ScaleFor(box), kRefitSeconds);
 }
 
 void Product::Dispose() {
     StopTweens(GetNode());
+    FitTo(kSizeInFlight);
     GetNode().SetActive(false);
     ProductFactory::Instance().DisposeProduct(*this);
 }

@@ -19,15 +19,20 @@ public:
     int FoodId() const { return foodBase.foodId; }
     // Plays "FoodAppear".
     void Pulse();
-    // Glides to another slot.
-    void SetParent(Node& slot);
+    // Grows or shrinks until it fills the box.
+    void FitTo(Vec2 box);
+    // Glides to another slot, and comes to fill the room that it has there.
+    void SetParent(Node& slot, Vec2 box);
     void Dispose();
 
 private:
     void Awake() override;
+    float ScaleFor(Vec2 box) const;
 
     const FoodTemplate foodBase;
     bool isEvent;
+    Vec2 dishSize{1, 1};
+    Node* fitted = nullptr;
     FoodAnimatorController* animator = nullptr;
 };
 

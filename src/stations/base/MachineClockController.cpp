@@ -11,6 +11,7 @@ namespace zestora {
 namespace {
 
 constexpr float kFillThreshold = 0.75f;
+constexpr float kClockScale = 0.82f;
 constexpr float kPopSeconds = 0.5f;
 constexpr const char* kFaceNames[] = {"cooking", "burning", "warning"};
 
@@ -18,7 +19,7 @@ constexpr const char* kFaceNames[] = {"cooking", "burning", "warning"};
 
 MachineClockController& MachineClockController::Spawn(Node& canvasWorld, Vec2 viewPosition) {
     auto& clock = canvasWorld.Make<MachineClockController>("Clock");
-    clock.GetNode().SetViewPosition(viewPosition);
+    clock.GetNode().Scaled(kClockScale).SetViewPosition(viewPosition);
     return clock;
 }
 

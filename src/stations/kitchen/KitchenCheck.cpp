@@ -228,6 +228,7 @@ void CheckAssets(const KitchenData& kitchen) {
             place.RequireDrawnInSomeState(part);
         place.RequireDrawn(station.base);
         place.RequireDrawn(station.lock);
+        place.RequireDrawn(station.upgradeBase);
         place.RequireRig(look.style.rig);
         place.RequireRig(look.style.foodRig);
         place.Require(look.style.sound.empty() || Audio::Exists(look.style.sound), "there is no " + look.style.sound);

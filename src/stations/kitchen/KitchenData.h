@@ -85,6 +85,7 @@ struct KitchenStation : KitchenPiece {
     std::string base;
     Vec2 baseAt{0, 0};
     std::string lock;
+    std::string upgradeBase;  // stands in for the base on the upgrade panels, under one unit
     bool tapTogether = false;
     bool showLocked = false;
 

@@ -81,7 +81,11 @@ Node& AddPictures(Node& parent, const std::vector<PlacedPicture>& pictures) {
 
 Node& AddFittedPictures(Node& parent, const std::vector<PlacedPicture>& pictures, Vec2 box) {
     PictureBounds all;
-    for (const PlacedPicture& picture : pictures) all.Add(picture.drawing, picture.at, picture.scale);
+    for (const auto& [drawing, at, size] : pictures) {
+        if (!Pictures::Exists(drawing)) continue;
+        const Rect solid = Pictures::SolidBounds(*Pictures::Get(drawing));
+        all.Add(Rect{at + solid.min * size, at + solid.max * size});
+    }
     const Rect bounds = all.Get();
     const Vec2 fit = box / glm::max(bounds.Size(), Vec2(1));
     const float scale = std::min(fit.x, fit.y);

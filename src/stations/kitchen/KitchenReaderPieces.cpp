@@ -116,6 +116,7 @@ void KitchenReader::ReadStation(const DataEntry& entry) {
     station.base = Picture(entry, "base");
     if (!station.base.empty()) station.baseAt = entry["baseAt"].Point();
     station.lock = Picture(entry, "lock");
+    station.upgradeBase = Picture(entry, "upgradeBase");
     station.tapTogether = entry.Bool("tapTogether", false) || station.group == StationGroup::MultiWater;
     station.showLocked = entry.Bool("showLocked", !station.lock.empty());
     entry.RefuseUnreadKeys();

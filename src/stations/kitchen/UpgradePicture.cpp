@@ -30,8 +30,10 @@ Stack StationPictures(const KitchenStation& station, int level) {
     const StationLook& look = station.look;
     // A teapot's cup has a place of its own only while the pot is lifted to pour.
     const std::string food = station.stationClass == StationClass::Koucha ? "" : PictureIn(look.food, "done", level);
-    Stack pictures{{PictureAt(station.base, level), station.baseAt}};
-    const std::size_t units = station.base.empty() ? 1 : std::min<std::size_t>(level, station.units.size());
+    const bool showsAll = !station.base.empty() && station.upgradeBase.empty();
+    Stack pictures{showsAll ? PlacedPicture{PictureAt(station.base, level), station.baseAt}
+                            : PlacedPicture{PictureAt(station.upgradeBase, level), station.units.front().at}};
+    const std::size_t units = showsAll ? std::min<std::size_t>(level, station.units.size()) : 1;
     for (std::size_t unit = 0; unit < units; ++unit) {
         const Vec2 at = station.units[unit].at;
         pictures.push_back({PictureIn(station.picture, "done", level), at});

@@ -1,9 +1,12 @@
-// For every kitchen file: the kitchen at work at its first and last upgrade level, and a sheet of its dishes and
-// upgrades.
+// For every kitchen file: the kitchen at work at its first and last upgrade level, as its first level finds it, and
+// a sheet of its dishes and upgrades. For every restaurant of the campaign: its two upgrade tabs.
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/config/LevelDataController.h"
 #include "foundation/config/LevelRules.h"
 #include "foundation/config/RestaurantData.h"
+#include "level/customers/SeatController.h"
+#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/kitchens/OpenKitchen.h"
 #include "stations/kitchen/Kitchen.h"
@@ -14,7 +17,7 @@
 namespace zestora {
 namespace {
 
-constexpr Vec2 kOrderBoardSlot{104, 84};
+constexpr int kFullBoard = 3;
 
 // With three units, the first has burned its food, the second is done and the third is cooking.
 void ShowKitchen(Driver& game, const std::string& scene, int upgradeLevel) {
@@ -36,6 +39,25 @@ void ShowKitchen(Driver& game, const std::string& scene, int upgradeLevel) {
     game.Wait(0.6);
 }
 
+void ShowOpening(Driver& game, const std::string& scene) {
+    const auto kitchen = LoadKitchen(scene);
+    if (!kitchen) return;
+    PrepareKitchen(game, *kitchen, 1);
+    LevelDataController::Instance().LoadLevel(kitchen->restaurant, 1);
+    OpenKitchen(game, scene);
+    game.Wait(1);
+}
+
+void ShowUpgrades(Driver& game, const std::string& scene, DetailTab tab) {
+    const auto kitchen = LoadKitchen(scene);
+    if (!kitchen) return;
+    Staging::LoadSave(game);
+    Staging::WinUpTo(game, kitchen->restaurant, EnterRestaurant(game, *kitchen).LevelCount() - 1);
+    Staging::OpenMenu(game);
+    Staging::OpenRestaurant(game, kitchen->restaurant, tab);
+    game.Wait(1);
+}
+
 // Three rows of dishes as an order board shows them, then three rows of what the upgrade panels show.
 void ShowSheet(Driver& game, const std::string& scene) {
     const auto kitchen = LoadKitchen(scene);
@@ -53,7 +75,7 @@ void ShowSheet(Driver& game, const std::string& scene) {
         };
         for (long dish = 0; dish < dishes; ++dish) {
             const auto pictures = FoodPictures(*kitchen, kitchen->foods[dish], [level](int) { return level; });
-            AddFittedPictures(sheet, pictures, kOrderBoardSlot).At(cell(dish, dishes, 590 - 130.f * level));
+            AddFittedPictures(sheet, pictures, SeatController::SlotSize(kFullBoard)).At(cell(dish, dishes, 590 - 130.f * level));
         }
         long column = 0;
         const float y = 200 - 210.f * level;
@@ -73,6 +95,10 @@ std::vector<GalleryShot> KitchenShots() {
         shots.push_back({name + "-level1", [scene](Driver& game) { ShowKitchen(game, scene, 1); }});
         shots.push_back({name + "-level3", [scene](Driver& game) { ShowKitchen(game, scene, kMaxUpgradeLevel); }});
         shots.push_back({name + "-dishes", [scene](Driver& game) { ShowSheet(game, scene); }});
+        shots.push_back({name + "-opening", [scene](Driver& game) { ShowOpening(game, scene); }});
+        if (const auto kitchen = LoadKitchen(scene); !kitchen || kitchen->isEvent) continue;
+        shots.push_back({name + "-tab-machines", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Machines); }});
+        shots.push_back({name + "-tab-ingredients", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Ingredients); }});
     }
     return shots;
 }
