@@ -16,7 +16,7 @@ struct Picture {
         Vec2 rightTop;
     };
 
-    Rect bounds;  // around the pivot
+    Rect bounds;                // around the pivot
     std::optional<Rect> solid;  // the part of them that is drawn on
     std::optional<Slice> slice;
     std::shared_ptr<Texture> texture;

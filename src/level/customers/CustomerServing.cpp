@@ -50,7 +50,8 @@ Task CustomerController::Serve(int foodId, int foodValue, Vec3 foodPosition) {
 
     if (!foodOrders.empty()) remainTime = std::min(remainTime + kPatiencePerDish * waitTime, waitTime);
     for (std::size_t i = 0; i < activeProducts.size(); ++i) {
-        activeProducts[i]->SetParent(Seat().GetProductPos(i, activeProducts.size()), SeatController::SlotSize(activeProducts.size()));
+        activeProducts[i]->SetParent(Seat().GetProductPos(i, activeProducts.size()),
+                                     SeatController::SlotSize(activeProducts.size()));
     }
     PropFactory::Instance().SpawnCoin(foodValue, GetNode().WorldPosition() + kPurse);
 }

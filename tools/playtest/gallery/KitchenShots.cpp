@@ -75,7 +75,8 @@ void ShowSheet(Driver& game, const std::string& scene) {
         };
         for (long dish = 0; dish < dishes; ++dish) {
             const auto pictures = FoodPictures(*kitchen, kitchen->foods[dish], [level](int) { return level; });
-            AddFittedPictures(sheet, pictures, SeatController::SlotSize(kFullBoard)).At(cell(dish, dishes, 590 - 130.f * level));
+            AddFittedPictures(sheet, pictures, SeatController::SlotSize(kFullBoard))
+                .At(cell(dish, dishes, 590 - 130.f * level));
         }
         long column = 0;
         const float y = 200 - 210.f * level;
@@ -97,8 +98,10 @@ std::vector<GalleryShot> KitchenShots() {
         shots.push_back({name + "-dishes", [scene](Driver& game) { ShowSheet(game, scene); }});
         shots.push_back({name + "-opening", [scene](Driver& game) { ShowOpening(game, scene); }});
         if (const auto kitchen = LoadKitchen(scene); !kitchen || kitchen->isEvent) continue;
-        shots.push_back({name + "-tab-machines", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Machines); }});
-        shots.push_back({name + "-tab-ingredients", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Ingredients); }});
+        shots.push_back(
+            {name + "-tab-machines", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Machines); }});
+        shots.push_back(
+            {name + "-tab-ingredients", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Ingredients); }});
     }
     return shots;
 }
