@@ -85,7 +85,10 @@ TEST_F(LevelWinTest, OnlyAWinOfTheZoneOnShowGivesAStarAndOnlyWhileThePassIsOpen)
     Staging::ReturnFromWin(game, 5, 1);
     EXPECT_EQ(stars(), 0);
     EXPECT_EQ(Hud("Gold"), std::to_string(Data().Gold()));
-    Staging::ReturnFromWin(game, 2, 1);
+    ArriveFromWin(2, 1, 70);
+    game.Kill();
+    game.Launch();
+    Staging::OpenMenu(game);
     EXPECT_EQ(stars(), 1);
 
     game.Skip(20 * kSecondsPerDay + 100);

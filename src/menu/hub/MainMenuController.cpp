@@ -32,6 +32,15 @@ constexpr double kBeforeRewards = 0.85;
 constexpr double kBeforePopUp = 1.5;
 constexpr float kFlyInReach = 7;  // world units from the middle, for a card that is scrolled out of view
 
+// The restaurant's card. A win without gold, or in a zone that is not shown, sends nothing flying and earns no star.
+std::optional<Vec3> FlyInOrigin(const RestaurantCollection& street, const LevelWin& win) {
+    const RestaurantButton* card = street.GetRestaurantById(win.chapter);
+    if (!card || win.gold == 0) return std::nullopt;
+    Vec3 from = card->Control().WorldPosition();
+    from.x = std::clamp(from.x, -kFlyInReach, kFlyInReach);
+    return from;
+}
+
 void ReloadGoldPassIfAsked() {
     auto& preferences = Preferences::Instance();
     if (preferences.GetInt(kReloadGoldPassKey) <= 0) return;
@@ -69,6 +78,9 @@ void MainMenuController::Start() {
 }
 
 Task MainMenuController::CollectLevelRewards() {
+    // Like the rest of the win, the star is the player's before it flies.
+    const bool hasStar = win && FlyInOrigin(Street(), *win) && BattlePassDataController::Instance().AddStar();
+    if (hasStar) Preferences::Instance().Save();
     co_await Wait(kBeforeRewards);
     if (!win) {
         popUps->OnPlainStart();
@@ -79,22 +91,20 @@ Task MainMenuController::CollectLevelRewards() {
         isRewarding = false;
         co_return;
     }
-    FlyRewards(*win);
+    FlyRewards(*win, hasStar);
     co_await Wait(kBeforePopUp);
     popUps->AfterLevel(*win);
 }
 
-void MainMenuController::FlyRewards(const LevelWin& paid) {
+void MainMenuController::FlyRewards(const LevelWin& paid, bool hasStar) {
     PlaySfx("sfx/reward");
     topBar->HoldBack({});
-    const RestaurantButton* card = Street().GetRestaurantById(paid.chapter);
-    if (!card || paid.gold == 0) return;
-    Vec3 from = card->Control().WorldPosition();
-    from.x = std::clamp(from.x, -kFlyInReach, kFlyInReach);
-    IncreaseCoin(from, paid.gold);
-    IncreaseGem(from, paid.rubies);
-    IncreaseExp(from, paid.experience);
-    IncreaseStar(from);
+    const std::optional<Vec3> from = FlyInOrigin(Street(), paid);
+    if (!from) return;
+    IncreaseCoin(*from, paid.gold);
+    IncreaseGem(*from, paid.rubies);
+    IncreaseExp(*from, paid.experience);
+    if (hasStar) FlyStar(*from);
 }
 
 void MainMenuController::IncreaseCoin(Vec3 spawnPos, int totalGold) { topBar->IncreaseCoin(spawnPos, totalGold); }
@@ -104,7 +114,10 @@ void MainMenuController::IncreaseGem(Vec3 spawnPos, int totalGem) { topBar->Incr
 void MainMenuController::IncreaseExp(Vec3 spawnPos, int totalXp) { topBar->IncreaseExp(spawnPos, totalXp); }
 
 void MainMenuController::IncreaseStar(Vec3 spawnPos) {
-    if (!BattlePassDataController::Instance().AddStar()) return;
+    if (BattlePassDataController::Instance().AddStar()) FlyStar(spawnPos);
+}
+
+void MainMenuController::FlyStar(Vec3 spawnPos) {
     if (Node* goldPassBtn = slots->rewards.FindChild("GoldPass")) topBar->FlyStar(spawnPos, *goldPassBtn);
 }
 

@@ -60,7 +60,8 @@ private:
     void Awake() override;
     void Start() override;
     Task CollectLevelRewards();
-    void FlyRewards(const LevelWin& paid);
+    void FlyRewards(const LevelWin& paid, bool hasStar);
+    void FlyStar(Vec3 spawnPos);
     void OpenRestaurant(int chapter, bool atKeyBox);
     Task CompleteRestaurant(int chapter);
     // Brings the card after the current restaurant's to the middle.
