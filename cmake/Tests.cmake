@@ -25,9 +25,11 @@ foreach(room IN LISTS rooms ITEMS content)
 endforeach()
 
 add_test(NAME art-bake COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)
-add_test(NAME real-window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24"
-         ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/window/test_window.py ${PROJECT_BINARY_DIR})
-set_tests_properties(real-window PROPERTIES RUN_SERIAL ON)
+set(in_a_window xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24" ${Python3_EXECUTABLE}
+    ${PROJECT_SOURCE_DIR}/tests/window/test_window.py ${PROJECT_BINARY_DIR})
+add_test(NAME real-window COMMAND ${in_a_window} WindowTest)
+add_test(NAME installed COMMAND ${in_a_window} InstallTest)
+set_tests_properties(real-window installed PROPERTIES RUN_SERIAL ON)
 
 # Playing every level takes an optimised build.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")

@@ -19,6 +19,7 @@ void Play(AppOptions options, glm::ivec2 windowSize) {
     Log::AddFile(options.engine.dataDir / "zestora.log");
 
     Window window("Zestora", windowSize);
+    window.SetIcon(options.engine.bakedDir / "icon.png");
     options.onDesktop = true;
     options.engine.soundDevice = true;
     options.engine.seed = std::random_device{}();
@@ -26,7 +27,6 @@ void Play(AppOptions options, glm::ivec2 windowSize) {
     App app(std::move(options));
     Engine& engine = app.GetEngine();
     Display display(&window);
-    window.SetIcon("icons/app");
 
     auto last = std::chrono::steady_clock::now();
     while (!engine.QuitRequested()) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Runs the real game in a real window and clicks it. Usage: xvfb-run test_window.py BUILD_DIR"""
+"""Runs the real game in a real window and clicks it. Usage: xvfb-run test_window.py BUILD_DIR [TEST...]"""
+import configparser
 import json
 import os
 import pathlib
@@ -9,16 +10,20 @@ import tempfile
 import time
 import unittest
 
-BUILD = pathlib.Path(sys.argv.pop(1))
+BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
 SIZE = "1280x720"
-PATIENCE_SECONDS = 120
+PATIENCE_SECONDS = 300
+FIRST_DISH_STEPS = 6
 
 
-def places(script):
-    """Where each control is after the script, as the windowless game lays it out."""
-    answers = subprocess.run([BUILD / "zestora-playtest", "script", "--size", SIZE], input=script + "\nlook\n",
+def first_dish_taps():
+    """Play, then each step of the first tutorial up to serving its dish, where the windowless game lays them out."""
+    script = "until Play\nwait 2\nlook\ntap Play\n"
+    script += "until TutorialTap 30\nwait 1\nlook\ntap TutorialTap\nwait 0.2\n" * FIRST_DISH_STEPS
+    answers = subprocess.run([BUILD / "zestora-playtest", "script", "--size", SIZE], input=script,
                              capture_output=True, text=True, check=True).stdout.splitlines()
-    return {tap["name"]: (tap["x"], tap["y"]) for tap in json.loads(answers[-2])["taps"]}
+    taps = [tap for answer in answers for tap in json.loads(answer).get("taps", [])]
+    return [(tap["x"], tap["y"]) for tap in taps if tap["name"] in ("Play", "TutorialTap")]
 
 
 def xdotool(*words):
@@ -26,25 +31,53 @@ def xdotool(*words):
                           timeout=PATIENCE_SECONDS).stdout
 
 
-class WindowTest(unittest.TestCase):
+class GameInAWindow(unittest.TestCase):
     def setUp(self):
         self.data = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="no-such-device")
 
-    def start(self):
-        self.game = subprocess.Popen([BUILD / "zestora", "--data-dir", self.data, "--size", SIZE], env=self.env)
+    def start(self, program=BUILD / "zestora", **env):
+        self.terminal = self.enterContext(tempfile.TemporaryFile("w+"))
+        self.game = subprocess.Popen([program, "--data-dir", self.data, "--size", SIZE], env={**self.env, **env},
+                                     cwd="/", stderr=self.terminal)
         self.addCleanup(self.game.wait)
         self.addCleanup(self.game.kill)
         self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Zestora$").split()[0]
 
-    def click_until(self, points, condition):
+    def quit(self):
+        """Ends the game, which must have had nothing to complain of."""
+        self.game.terminate()
+        status = self.game.wait(PATIENCE_SECONDS)
+        self.assertEqual((status, self.complaints()), (0, ""))
+
+    def complaints(self):
+        self.terminal.seek(0)
+        return self.terminal.read()
+
+    def has_logged(self, event):
+        file = self.data / "analytics.jsonl"
+        return file.exists() and f'"{event}"' in file.read_text()
+
+    def wait_until(self, condition, clicking=()):
+        """Clicks go round and round, so that it does not matter how slowly the game runs."""
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not condition():
-            self.assertIsNone(self.game.poll(), "the game ended")
-            self.assertLess(time.monotonic(), deadline, "the clicks had no effect")
-            for x, y in points:
+            if self.game.poll() is not None:
+                self.fail(f"the game ended: {self.complaints()}")
+            self.assertLess(time.monotonic(), deadline, "the game did not get there")
+            for x, y in clicking:
                 xdotool("mousemove", "--window", self.window, x, y, "click", 1)
                 time.sleep(0.1)
+            time.sleep(0.05)
+
+    def cpu_ticks(self):
+        fields = pathlib.Path(f"/proc/{self.game.pid}/stat").read_text().rpartition(")")[2].split()
+        return int(fields[11]) + int(fields[12])
+
+    def sleeps_for_a_second(self):
+        before = self.cpu_ticks()
+        time.sleep(1)
+        return self.cpu_ticks() == before
 
     def assert_refused(self, arguments, reason, **env):
         run = subprocess.run([BUILD / "zestora", *arguments], env={**self.env, **env}, capture_output=True, text=True,
@@ -52,19 +85,43 @@ class WindowTest(unittest.TestCase):
         self.assertNotEqual(run.returncode, 0)
         self.assertRegex(run.stderr, rf"\Azestora: [^\n]*{reason}[^\n]*\n\Z")
 
-    def test_a_click_reaches_play_and_the_game_quits_cleanly(self):
-        play = places("until Play\nwait 2")["Play"]
+
+class WindowTest(GameInAWindow):
+    def test_real_clicks_serve_the_first_dish(self):
+        play, *steps = first_dish_taps()
         self.start()
-        self.click_until([play], (self.data / "data.dat").exists)
+        self.wait_until(lambda: self.has_logged("level_start"), clicking=[play])
+        self.wait_until(lambda: self.has_logged("tut_level_1"), clicking=steps)
         self.assert_refused(["--data-dir", self.data], "another Zestora")
-        self.game.terminate()
-        self.assertEqual(self.game.wait(PATIENCE_SECONDS), 0)
+        self.quit()
+
+    def test_a_minimised_game_sleeps_and_can_still_be_ended(self):
+        self.start()
+        self.wait_until(lambda: self.has_logged("days_played"))
+        xdotool("windowunmap", self.window)
+        self.wait_until(self.sleeps_for_a_second)
+        self.quit()
 
     def test_bad_starts_give_one_clear_line(self):
         self.assert_refused(["--spicy"], "--spicy")
         self.assert_refused(["--size", "big"], "--size")
         self.assert_refused(["--data-dir", "/dev/null/saves"], "data folder")
         self.assert_refused(["--data-dir", self.data], "(display|window)", DISPLAY="", WAYLAND_DISPLAY="")
+
+
+class InstallTest(GameInAWindow):
+    def test_an_installed_game_runs_from_any_folder(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", folder / "first"], check=True, capture_output=True)
+        prefix = (folder / "first").rename(folder / "moved since")
+        entry = configparser.ConfigParser()
+        entry.read(prefix / "share/applications/zestora.desktop")
+        self.assertTrue((prefix / f"share/icons/hicolor/256x256/apps/{entry['Desktop Entry']['Icon']}.png").exists())
+
+        play, *_ = first_dish_taps()
+        self.start(prefix / "bin" / entry["Desktop Entry"]["Exec"])
+        self.wait_until(lambda: self.has_logged("tutorial_begin"), clicking=[play])
+        self.quit()
 
 
 if __name__ == "__main__":

@@ -19,8 +19,10 @@ PAGE_FORMAT = 1  # raise when _compose changes, so that cached pages are made ag
 def bake_atlas(name, pictures, scale, folder, renderer, pool):
     """Writes the atlas into `folder` and returns the names of its files."""
     by_name = {picture.name: picture for picture in pictures}
-    sizes = {picture.name: pixel_size(picture, scale) for picture in pictures}
-    pages = pack(sizes, PAGE_SIDE if scale <= 1 else DENSE_PAGE_SIDE)
+    pages = []
+    for group in sorted({picture.page for picture in pictures}):
+        sizes = {picture.name: pixel_size(picture, scale) for picture in pictures if picture.page == group}
+        pages += pack(sizes, PAGE_SIDE if scale <= 1 else DENSE_PAGE_SIDE)
     files = [f"{name}-{number}.png" for number in range(len(pages))]
     rendered = dict(zip(by_name, pool.map(lambda picture: renderer.png(picture, scale), pictures)))
 

@@ -12,7 +12,7 @@ XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
 REFERENCE = re.compile(r"""url\(\s*['"]?#([^)'"\s]+)|href="#([^"]+)""")
 NAME = re.compile(r"[\w.-]+")
 UNSUPPORTED = ("var(--", "feDropShadow")  # librsvg draws these wrongly without a word
-PICTURE_ATTRIBUTES = ("viewBox", "data-variants", "data-slice")
+PICTURE_ATTRIBUTES = ("viewBox", "data-variants", "data-slice", "data-page")
 PAINT_TAGS = ("linearGradient", "radialGradient", "pattern", "filter", "clipPath", "mask")
 ALIAS_SUFFIX = "--drawing"
 MAX_SIDE = 8192
@@ -25,6 +25,7 @@ class Picture:
     view_box: tuple
     slice: tuple | None
     svg: str
+    page: str  # pictures share a page only with those that give the same name
 
     @property
     def size(self):
@@ -130,7 +131,8 @@ class Sheet:
         for variant in (settings["data-variants"] or "").split() or [""]:
             svg = (f'<svg xmlns="{SVG}" class="v{variant}" viewBox="{" ".join(map(str, view_box))}" '
                    f'width="{width}" height="{height}" preserveAspectRatio="none">{content}</svg>')
-            yield Picture(f"{name}_{variant}" if variant else name, f"{self.path}: {name}", view_box, borders, svg)
+            yield Picture(f"{name}_{variant}" if variant else name, f"{self.path}: {name}", view_box, borders, svg,
+                          settings["data-page"] or "")
 
 
 def _four_numbers(text, attribute):

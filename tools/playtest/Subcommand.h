@@ -23,6 +23,7 @@ struct Subcommand {
     std::string help;
     std::vector<Option> options;
     Report (*run)(const DriverOptions& common, const Arguments& arguments);
+    std::string defaultSize = "1920x1080";  // of the screen
 };
 
 // A command of `script`. It reads its own arguments from the rest of the line.

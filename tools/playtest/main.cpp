@@ -21,12 +21,12 @@ DateTime ParseNow(const std::string& text) {
 int Main(int argc, char** argv) {
     DriverOptions common;
     std::string now;
-    std::string size = "1920x1080";
+    std::string size;
     CLI::App cli("Runs Zestora without a window, to test, balance and look at it.", "zestora-playtest");
     cli.add_option("--data-dir", common.dataDir, "The game's data folder (default: a fresh temporary one)");
     cli.add_option("--seed", common.seed, "Seed of the game's random numbers");
     cli.add_option("--now", now, "Where the clock starts, like 2027-03-01T10:00:00Z");
-    cli.add_option("--size", size, "The screen's size")->capture_default_str();
+    cli.add_option("--size", size, "The screen's size (default: 1920x1080)");
     cli.add_option("--language", common.language, "A folder name under assets/texts");
     cli.add_option("--server", common.serverUrl, "Use this server in place of the built-in stand-in");
     cli.require_subcommand(1)->fallthrough();
@@ -44,13 +44,13 @@ int Main(int argc, char** argv) {
     } catch (const CLI::Success& done) {
         return cli.exit(done);
     }
-    const auto screen = ParseScreenSize(size);
+    const auto& chosen =
+        *std::ranges::find(Registered<Subcommand>(), cli.get_subcommands()[0]->get_name(), &Subcommand::name);
+    const auto screen = ParseScreenSize(size.empty() ? chosen.defaultSize : size);
     if (!screen) throw std::runtime_error("--size takes a width and a height, like 1280x720");
     common.size = *screen;
     if (!now.empty()) common.now = ParseNow(now);
 
-    const auto& chosen =
-        *std::ranges::find(Registered<Subcommand>(), cli.get_subcommands()[0]->get_name(), &Subcommand::name);
     const Report report = chosen.run(common, arguments[chosen.name]);
     std::cout << report.Line() << std::endl;
     return report.IsOk() ? 0 : 1;

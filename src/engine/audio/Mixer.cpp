@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -18,10 +19,24 @@ constexpr int kEffectsGroup = 1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// On a machine with no sound card ALSA would write a screenful to the terminal; the log gets one line of ours.
+void QuietenAlsa() {
+    using Handler = decltype(&IgnoreAlsaError);
+    // Never closed, so that the handler stays when SDL loads the library.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+    }
+}
+
 }  // namespace
 
 Mixer::Mixer() {
     if (!Engine::Current().Options().soundDevice) return;
+    QuietenAlsa();
     isOpen = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
     if (!isOpen) {
         Log::Info("No sound device, so the game is silent: {}", Mix_GetError());

@@ -52,6 +52,7 @@ Node* Load(const std::string& name) {
 Node* LoadOnTop(const std::string& name) {
     if (!IsKnown(name)) return nullptr;
     Catalogue& state = State();
+    Log::Debug("Loading scene {}", name);
     Node& root = state.open.AddChild(name).FillView();
     const Handle<Node> before = std::exchange(state.active, root);
     state.builders[name](root);

@@ -3,12 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
-#include "engine/gfx/Picture.h"
-#include "engine/gfx/Pictures.h"
+#include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
 #include "engine/window/GlSurface.h"
 
@@ -34,16 +32,12 @@ Window::Window(const std::string& title, glm::ivec2 size) {
 
 Window::~Window() = default;
 
-void Window::SetIcon(const std::string& pictureName) {
-    const Picture* picture = Pictures::Get(pictureName);
-    auto page = picture ? Image::Load(picture->texture->file) : std::nullopt;
-    if (!page) return;
-    const Vec2 pageSize(page->width, page->height);
-    const glm::ivec2 topLeft(glm::round(picture->Uv({0, 1}) * pageSize));
-    const glm::ivec2 size = glm::ivec2(glm::round(picture->Uv({1, 0}) * pageSize)) - topLeft;
+void Window::SetIcon(const std::filesystem::path& file) {
+    auto image = Image::Load(file);
+    if (!image) return;
     SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(page->At(topLeft.x, topLeft.y), size.x, size.y, Image::kChannels * 8,
-                                           page->width * Image::kChannels, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height, Image::kChannels * 8,
+                                           image->width * Image::kChannels, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(surface->Native(), icon);
     SDL_FreeSurface(icon);
 }

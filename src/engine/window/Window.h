@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,7 @@ public:
     Window(const std::string& title, glm::ivec2 size);
     ~Window();
 
-    // Needs a running engine.
-    void SetIcon(const std::string& pictureName);
+    void SetIcon(const std::filesystem::path& file);
     glm::ivec2 PixelSize() const;
     bool IsMinimised() const;
 

@@ -1,30 +1,25 @@
-// `bench`: what a frame, a scene load and a save cost.
-#include "playtest/bench/Bench.h"
-
-#include <sys/resource.h>
-
+// `bench`: what a frame, a scene load and a save cost, and whether memory stays flat. Its own figures are the worst of
+// any scene.
 #include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <limits>
+#include <functional>
 
-#include "engine/gfx/Display.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/data/DataController.h"
+#include "foundation/shell/SceneController.h"
 #include "playtest/Subcommand.h"
+#include "playtest/bench/BenchScenes.h"
+#include "playtest/bench/FrameMeter.h"
+#include "playtest/bench/Stopwatch.h"
 
 namespace zestora {
 namespace {
 
-constexpr int kFrames = 600;
-
-struct Figures {
-    double frameCpuMsP99 = 0;
-    int drawCalls = 0;
+struct Figures : FrameFigures {
     double sceneLoadMs = 0;
-    double timesRealTime = std::numeric_limits<double>::max();
-    double softwareGlFps = std::numeric_limits<double>::max();
 
     void TakeWorse(const Figures& other) {
+        frames += other.frames;
         frameCpuMsP99 = std::max(frameCpuMsP99, other.frameCpuMsP99);
         drawCalls = std::max(drawCalls, other.drawCalls);
         sceneLoadMs = std::max(sceneLoadMs, other.sceneLoadMs);
@@ -33,7 +28,8 @@ struct Figures {
     }
 
     Report& AddTo(Report& report) const {
-        return report.Add("frameCpuMsP99", frameCpuMsP99)
+        return report.Add("frames", frames)
+            .Add("frameCpuMsP99", frameCpuMsP99)
             .Add("drawCalls", drawCalls)
             .Add("sceneLoadMs", sceneLoadMs)
             .Add("timesRealTime", timesRealTime)
@@ -41,82 +37,87 @@ struct Figures {
     }
 };
 
-template <class Action>
-double Milliseconds(clockid_t clock, Action action) {
-    timespec start{};
-    timespec end{};
-    clock_gettime(clock, &start);
-    action();
-    clock_gettime(clock, &end);
-    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> samples, int percent) {
-    std::ranges::sort(samples);
-    return samples[(samples.size() - 1) * percent / 100];
-}
-
-Figures Measure(const BenchScene& scene, const DriverOptions& options) {
-    constexpr int kDrawnFrames = 120;
-    Driver game(options);
-    Display display;
-    Figures figures;
-    scene.prepare(game);
+Figures Measure(Driver& game, Display& display, const BenchScene& scene) {
+    // Every scene is entered from the loading screen, with none of its own pictures in memory yet.
+    Time::SetScale(1);
+    Scenes::Load(kLoadingScene);
+    game.Frames();
     display.Present();
-    figures.sceneLoadMs = Milliseconds(CLOCK_MONOTONIC, [&] {
-        scene.load(game);
+    scene.prepare(game);
+    const double loadMs = WallMs([&] {
+        Scenes::Load(scene.scene);
         game.Frames();
         display.Present();
     });
-    scene.warmUp(game);
-    display.Present();
 
-    std::vector<double> frames;
-    for (int i = 0; i < kFrames; ++i) {
-        frames.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID, [&] {
-            game.Frames();
-            figures.drawCalls = std::max(figures.drawCalls, display.Prepare().drawCalls);
-        }));
-    }
-    figures.frameCpuMsP99 = Percentile(frames, 99);
-    figures.softwareGlFps = kDrawnFrames * 1e3 / Milliseconds(CLOCK_MONOTONIC, [&] {
-                                for (int i = 0; i < kDrawnFrames; ++i) display.Present();
-                            });
-    figures.timesRealTime =
-        kFrames * Driver::kFrameSeconds * 1e3 / Milliseconds(CLOCK_THREAD_CPUTIME_ID, [&] { game.Frames(kFrames); });
+    FrameMeter& meter = Scenes::Persistent().Make<FrameMeter>("FrameMeter", display, scene.busyFrame);
+    scene.play(game);
+    const Figures figures{meter.Figures(), loadMs};
+    meter.GetNode().Destroy();
     return figures;
 }
 
-double MeasureSave(DriverOptions options) {
+// Changes scene as the game does, round and round. Gives what memory has grown by, from the same point of the first
+// round to the end.
+double MeasureGrowth(Driver& game, Display& display, const std::vector<BenchScene>& scenes, int changes) {
+    constexpr int kFramesPerPicture = 12;
+    auto& controller = SceneController::Instance();
+    std::vector<double> resident;
+    for (int change = 0; change < changes; ++change) {
+        const BenchScene& scene = scenes[change % scenes.size()];
+        scene.prepare(game);
+        controller.LoadScene(scene.scene, true);
+        while (controller.IsChanging()) {
+            game.Frames(kFramesPerPicture);
+            display.Present();
+        }
+        resident.push_back(ResidentMb());
+    }
+    return resident.empty() ? 0 : resident.back() - resident[(resident.size() - 1) % scenes.size()];
+}
+
+double MeasureSave() {
     constexpr int kSaves = 51;
-    const TempDir onDisk(std::filesystem::temp_directory_path());
-    options.dataDir = onDisk.Path();
-    const Driver game(options);
-    DataController& data = DataController::Instance();
-    data.LoadLocalData();
     std::vector<double> saves;
-    for (int i = 0; i < kSaves; ++i) saves.push_back(Milliseconds(CLOCK_MONOTONIC, [&] { data.SaveData(false); }));
+    for (int i = 0; i < kSaves; ++i) saves.push_back(WallMs([] { DataController::Instance().SaveData(false); }));
     return Percentile(saves, 50);
 }
 
-Report RunBench(const DriverOptions& common, const Subcommand::Arguments& /*arguments*/) {
-    DriverOptions fresh = common;
-    fresh.dataDir.clear();
-    Figures worst;
-    std::vector<Report> scenes;
-    for (const BenchScene& scene : Registered<BenchScene>()) {
-        const Figures figures = Measure(scene, fresh);
-        worst.TakeWorse(figures);
-        figures.AddTo(scenes.emplace_back().Add("name", scene.name));
+Report RunBench(const DriverOptions& common, const Subcommand::Arguments& arguments) {
+    const TempDir onDisk(std::filesystem::temp_directory_path());
+    DriverOptions options = common;
+    options.dataDir = onDisk.Path();
+    Driver game(options);
+    Display display;
+    display.Present();
+    StageBenchPlayer(game);
+
+    std::vector<BenchScene> scenes = BenchScenes();
+    std::erase_if(scenes, [&](const BenchScene& scene) { return !scene.name.starts_with(arguments.at("--only")); });
+    if (scenes.empty()) return Report().Fail("no scene's name begins with " + arguments.at("--only"));
+
+    std::optional<Figures> worst;
+    std::vector<Report> reports;
+    for (const BenchScene& scene : scenes) {
+        const Figures figures = Measure(game, display, scene);
+        worst ? worst->TakeWorse(figures) : void(worst = figures);
+        figures.AddTo(reports.emplace_back().Add("name", scene.name)).Add("rssMb", ResidentMb());
     }
+    VisitPanels(game, [&] { display.Present(); });
+    const int changes = std::stoi(arguments.at("--changes"));
     Report report;
-    worst.AddTo(report).Add("saveMs", MeasureSave(fresh));
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return report.Add("peakRssMb", usage.ru_maxrss / 1024).Add("scenes", scenes);
+    report.Add("size", fmt::format("{}x{}", options.size.x, options.size.y));
+    worst->AddTo(report).Add("saveMs", MeasureSave()).Add("sceneChanges", changes);
+    report.Add("rssGrowthMb", MeasureGrowth(game, display, scenes, changes));
+    return report.Add("peakRssMb", PeakResidentMb()).Add("scenes", reports).AddFaults("errors", game.TakeErrors());
 }
 
-const Register<Subcommand> kBench{{"bench", "Measures the busiest kitchen and the menu", {}, RunBench}};
+const Register<Subcommand> kBench{{"bench",
+                                   "Measures every kitchen in play, and the menu (at 1280x720 unless told otherwise)",
+                                   {{"--only", "Only scenes whose name begins like this", ""},
+                                    {"--changes", "Scene changes over which memory is watched", "200"}},
+                                   RunBench,
+                                   "1280x720"}};
 
 }  // namespace
 }  // namespace zestora

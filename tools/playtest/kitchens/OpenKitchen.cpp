@@ -42,8 +42,10 @@ LevelData BusyLevel(const KitchenData& kitchen, int levelId) {
 }  // namespace
 
 const RestaurantData& EnterRestaurant(Driver& game, const KitchenData& kitchen) {
-    game.Until(kLoginScene);
-    DataController::Instance().LoadLocalData();
+    if (!DataController::Instance().IsLoaded()) {
+        game.Until(kLoginScene);
+        DataController::Instance().LoadLocalData();
+    }
     if (auto* events = Find<EventStore>()) events->LoadData();
     PlayerClassifyController::Instance().LoadData();
     RestaurantStore& store = RestaurantStore::For(kitchen.isEvent);

@@ -93,6 +93,8 @@ Renderer::Program Renderer::Link(const char* colorExpression) const {
 }
 
 void Renderer::Draw(const Painter& painter, glm::ivec2 screenSize, float artScale) {
+    // One frame at a time is left with the driver. A software driver would queue dozens, at a megabyte each.
+    gl.Finish();
     std::vector<const Texture*> needed;
     for (const Painter::Batch& batch : painter.Batches()) {
         if (batch.material.texture) needed.push_back(batch.material.texture);
