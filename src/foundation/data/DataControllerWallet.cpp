@@ -4,6 +4,7 @@
 
 #include "engine/scene/Find.h"
 #include "foundation/bus/MessageManager.h"
+#include "foundation/data/Counts.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/ports/AchievementBook.h"
@@ -17,6 +18,7 @@ constexpr int kCheatGold = 500;
 }  // namespace
 
 void DataController::SetGold(int value) {
+    value = BoundedCount(value);
     SendMessage({ZestoraMessageType::OnCoinChange, {value - gameData.gold}});
     gameData.gold = value;
     if (auto* achievements = Find<AchievementBook>()) achievements->OnEarnCoin(value);
@@ -24,12 +26,12 @@ void DataController::SetGold(int value) {
 }
 
 void DataController::SetRuby(int value) {
-    gameData.ruby = value;
+    gameData.ruby = BoundedCount(value);
     onDataChange.Emit();
 }
 
 void DataController::SetExperience(int value) {
-    gameData.xp = value;
+    gameData.xp = BoundedCount(value);
     onDataChange.Emit();
     SaveData(false);
 }

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/core/Log.h"
+#include "foundation/data/Counts.h"
 
 namespace zestora {
 namespace {
@@ -137,9 +138,9 @@ void GameData::SetIngredientState(int ingredientId, int level, int timeStamp, bo
 
 void GameData::AddItem(ItemType item, int amount) {
     if (ItemState* state = FirstWithId(itemStates, item)) {
-        state->quantity += amount;
+        state->quantity = BoundedCount(state->quantity + BoundedCount(amount));
     } else {
-        itemStates.push_back({.id = item, .quantity = amount});
+        itemStates.push_back({.id = item, .quantity = BoundedCount(amount)});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/config/ItemsData.h"
 #include "foundation/config/RestaurantData.h"
+#include "foundation/data/Counts.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/ports/AchievementBook.h"
@@ -42,6 +43,13 @@ void DropStrayLevels(std::vector<LevelState>& levels) {
     });
 }
 
+void BoundCounts(GameData& save) {
+    const auto bound = [](int& count) { count = BoundedCount(count); };
+    for (int* count : {&save.xp, &save.gold, &save.ruby, &save.energy, &save.lvGPPurchase}) bound(*count);
+    for (ItemState& item : save.itemStates) bound(item.quantity);
+    for (LevelState& level : save.levelStates) bound(level.level);
+}
+
 }  // namespace
 
 GameData GameData::Fresh(const ItemsData& itemsData, std::span<const RestaurantData> restaurants) {
@@ -70,6 +78,7 @@ GameData GameData::Fresh(const ItemsData& itemsData, std::span<const RestaurantD
 
 void GameData::UpdateGameData(const ItemsData& itemsData, std::span<const RestaurantData> restaurants) {
     const GameData fresh = Fresh(itemsData, restaurants);
+    BoundCounts(*this);
     Complete(itemStates, fresh.itemStates, kById);
     Complete(machineStates, fresh.machineStates, kById);
     Complete(ingredientStates, fresh.ingredientStates, kById);

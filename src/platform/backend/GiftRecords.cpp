@@ -23,8 +23,11 @@ void GiftPack::Fields(RecordIo& io) {
 
 void GiftPack::Validate() const {
     Require(ItemId.size() == ItemAmount.size(), "ItemId and ItemAmount differ in length");
-    const bool takesItems = std::ranges::any_of(ItemAmount, [](int amount) { return amount < 0; });
-    Require(!takesItems && std::min({RubyAmount, GoldAmount, UnlimitedEnergyTime}) >= 0, "an amount is negative");
+    constexpr int kLargestAmount = 100'000'000;  // more could overflow the balance that it is added to
+    const auto isSound = [](int amount) { return amount >= 0 && amount <= kLargestAmount; };
+    Require(std::ranges::all_of(ItemAmount, isSound) && isSound(RubyAmount) && isSound(GoldAmount) &&
+                isSound(UnlimitedEnergyTime),
+            "an amount is negative or too large");
 }
 
 void GiftCodeData::Fields(RecordIo& io) {
