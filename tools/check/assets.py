@@ -11,6 +11,7 @@ import project
 from project import ASSETS
 
 SYMBOL = "{http://www.w3.org/2000/svg}symbol"
+PROGRAM_ICON = "icons/app"  # drawn by tools/bake/icon.py
 KITCHEN_DEFAULTS = ("room", "counter")
 KITCHEN_ENDING = r"(_(idle|raw|cooking|done|burned))?(_[123])?"
 # "zone1/sky", "{}/shop{}", "customers/{skin}_head", and the "/sky" of `atlas + "/sky"`.
@@ -78,7 +79,7 @@ def check():
     folders = {name.partition("/")[0] for name in existing}
     families = {name.rpartition("_")[0] for name in existing}
 
-    patterns = set(kitchen_patterns())
+    patterns = {PROGRAM_ICON, *kitchen_patterns()}
     for name, file in [*names_in_code(), *names_in_data()]:
         folder = name.partition("/")[0]
         if folder not in folders and folder not in ("", "{}"):

@@ -12,8 +12,6 @@ import sys
 import project
 
 TEXTS = project.ASSETS / "texts"
-# While this is False, a language of the settings panel may be without a folder.
-EVERY_LANGUAGE_REQUIRED = False
 
 KEY_ARGUMENT = re.compile(r'\b(?:Tr|Language::Get)\((?:[^"(),]*\? *"(\w+)"\s*:\s*)?"(\w+)"\s*[,)]')
 KEY_FIELDS = {"quests.json": {"nameKey", "descriptionKey"}, "store_offers.json": {"title"},
@@ -142,8 +140,7 @@ def check(chosen):
         faults += usage_faults(english)
     for language in chosen or known:
         if language not in folders:
-            if chosen or EVERY_LANGUAGE_REQUIRED:
-                faults.append(f"assets/texts/{language} is missing")
+            faults.append(f"assets/texts/{language} is missing")
             continue
         table = english if language == "English" else read_table(language, faults)
         faults += translation_faults(language, table, english)
