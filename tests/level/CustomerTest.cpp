@@ -1,7 +1,9 @@
 // Patience, serving, hearts and combos.
+#include "engine/gfx/Pictures.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "level/LevelScene.h"
+#include "level/customers/SeatController.h"
 #include "level/food/FoodFactory.h"
 #include "liveops/achievements/AchivementController.h"
 #include "tests/level/LevelTest.h"
@@ -29,6 +31,19 @@ TEST_F(CustomerTest, ADishGoesToTheLeastPatientAndBuysAFifthMorePatience) {
     EXPECT_EQ(first.foodOrders.size(), 1u);
     EXPECT_EQ(second.foodOrders.size(), 2u);
     EXPECT_NEAR(first.remainTime, before + 4 - 0.5f, 0.1f);
+}
+
+TEST_F(CustomerTest, AnOrderFillsItsSlotAndGrowsAsTheBoardEmpties) {
+    Play({.limit = 1, .wave = "111", .patience = 20});
+    const CustomerController& customer = AwaitCustomers();
+    for (const std::size_t orders : {3u, 2u, 1u}) {
+        game.Wait(1);
+        Node& fitted = *customer.Seat().GetProductPos(0, orders).FindChild("Fitted");
+        const Vec2 drawn = Pictures::SolidBounds(*Pictures::Get("cafe/coffee_1")).Size() * fitted.scale;
+        const Vec2 share = drawn / SeatController::SlotSize(orders);
+        EXPECT_NEAR(std::max(share.x, share.y), 1, 0.01f) << orders;
+        HandOverCoffee();
+    }
 }
 
 TEST_F(CustomerTest, AHeartNeedsMoreThanHalfThePatienceAtTheLastDish) {

@@ -48,14 +48,15 @@ void ShowOpening(Driver& game, const std::string& scene) {
     game.Wait(1);
 }
 
-void ShowUpgrades(Driver& game, const std::string& scene, DetailTab tab) {
+void ShowUpgrades(Driver& game, const std::string& scene, const std::string& tab) {
     const auto kitchen = LoadKitchen(scene);
     if (!kitchen) return;
     Staging::LoadSave(game);
     Staging::WinUpTo(game, kitchen->restaurant, EnterRestaurant(game, *kitchen).LevelCount() - 1);
     Staging::OpenMenu(game);
-    Staging::OpenRestaurant(game, kitchen->restaurant, tab);
-    game.Wait(1);
+    Staging::OpenRestaurant(game, kitchen->restaurant);
+    game.TapWhenReady(tab);
+    game.Wait(1.5);
 }
 
 // Three rows of dishes as an order board shows them, then three rows of what the upgrade panels show.
@@ -99,9 +100,9 @@ std::vector<GalleryShot> KitchenShots() {
         shots.push_back({name + "-opening", [scene](Driver& game) { ShowOpening(game, scene); }});
         if (const auto kitchen = LoadKitchen(scene); !kitchen || kitchen->isEvent) continue;
         shots.push_back(
-            {name + "-tab-machines", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Machines); }});
+            {name + "-tab-machines", [scene](Driver& game) { ShowUpgrades(game, scene, "MachinesTab"); }});
         shots.push_back(
-            {name + "-tab-ingredients", [scene](Driver& game) { ShowUpgrades(game, scene, DetailTab::Ingredients); }});
+            {name + "-tab-ingredients", [scene](Driver& game) { ShowUpgrades(game, scene, "IngredientsTab"); }});
     }
     return shots;
 }
