@@ -41,13 +41,14 @@ void UpgradeController::Awake() {
 void UpgradeController::StockShelves() {
     constexpr float kUnderAwning = 34;
     constexpr float kShelfFront = 46;
+    constexpr float kShelvesInView = 3.35f;  // a fourth peeps in, to show that there is more
     ScrollView& shelves = DetailLook::AddCabinet(GetNode(), kind == UpgradeKind::Machine ? "machines" : "ingredients");
     const std::vector<UpgradeItem> items = UpgradeItems(kind);
     const int count = static_cast<int>(items.size());
     const int columns = count <= 4 ? 2 : 3;
     const int rows = std::max(2, (count + columns - 1) / columns);
     const Vec2 room = DetailLook::kShelfWindow - Vec2(24, kUnderAwning);
-    const Vec2 pitch = room / Vec2(columns, std::min(rows, 3));
+    const Vec2 pitch = room / Vec2(columns, std::min(static_cast<float>(rows), kShelvesInView));
     const Vec2 size = glm::min(pitch - Vec2(18, kShelfFront + 10), Vec2(300, pitch.x * 1.04f));
     shelves.SetLength(kUnderAwning + static_cast<float>(rows) * pitch.y);
 

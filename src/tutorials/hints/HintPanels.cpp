@@ -25,7 +25,7 @@ constexpr double kSurpriseSeconds = 0.3;
 constexpr double kDrinkDelay = 0.1;
 constexpr double kPlayButtonDelay = 2;
 constexpr Vec2 kHeartSize{90, 90};
-constexpr Vec2 kOrderSize{120, 100};
+constexpr Vec2 kOrderSize{140, 150};
 constexpr float kSignShare = 0.36f;  // of the width of a picture in a recipe
 
 void ShowInLevel(std::vector<TutorialStep> steps, bool holdsBackKey = true) {

@@ -14,7 +14,7 @@ namespace {
 // The figure above the counter, from where its middle meets the counter's edge.
 constexpr Vec3 kFigureCentre{0, 1.55f, 0};
 constexpr Vec2 kFigureSize{230, 300};
-constexpr Vec3 kComboBadgeCentre{0.55f, 3.1f, 0};
+constexpr Vec3 kComboBadgeCentre{0.61f, 3.28f, 0};
 constexpr Vec2 kComboBadgeSize{240, 190};
 
 Spot SpotOfBoard(const CustomerController& customer, const char* part = "Card") {

@@ -99,8 +99,7 @@ std::vector<GalleryShot> KitchenShots() {
         shots.push_back({name + "-dishes", [scene](Driver& game) { ShowSheet(game, scene); }});
         shots.push_back({name + "-opening", [scene](Driver& game) { ShowOpening(game, scene); }});
         if (const auto kitchen = LoadKitchen(scene); !kitchen || kitchen->isEvent) continue;
-        shots.push_back(
-            {name + "-tab-machines", [scene](Driver& game) { ShowUpgrades(game, scene, "MachinesTab"); }});
+        shots.push_back({name + "-tab-machines", [scene](Driver& game) { ShowUpgrades(game, scene, "MachinesTab"); }});
         shots.push_back(
             {name + "-tab-ingredients", [scene](Driver& game) { ShowUpgrades(game, scene, "IngredientsTab"); }});
     }
