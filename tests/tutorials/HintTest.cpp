@@ -1,5 +1,6 @@
 #include <set>
 
+#include "foundation/bus/MessageManager.h"
 #include "foundation/data/DataController.h"
 #include "foundation/shell/UIController.h"
 #include "level/loop/GameController.h"
@@ -14,6 +15,7 @@
 #include "stations/kitchen/Kitchen.h"
 #include "tests/support/GameTest.h"
 #include "tutorials/hints/EventManager.h"
+#include "tutorials/hints/HintPanels.h"
 
 namespace zestora {
 namespace {
@@ -24,6 +26,7 @@ using testing::Not;
 constexpr int kNoBurnHint = 501;
 constexpr int kNoTossHint = 502;
 constexpr int kNoUnservedHint = 503;
+constexpr int kReadyCookingHint = 560;
 constexpr char kLongWave[] = "1_1_1_1_1_1_1_1_1";
 
 class HintTest : public GameTest {
@@ -67,6 +70,39 @@ TEST_F(HintTest, OlderFilesCountOnlyWhenTheySayCompleted) {
     EXPECT_THAT(Completed(), Contains(kNoBurnHint).Times(1));
     EXPECT_THAT(Completed(), Not(Contains(testing::AnyOf(kNoTossHint, kNoUnservedHint))));
     EXPECT_FALSE(game.Until("TutorialTap", 6));
+}
+
+TEST_F(HintTest, CompletedHintsAreSavedOnce) {
+    Staging::AllowHints(game);
+    EventManager& hints = EventManager::Instance();
+    hints.Catalogue().front()->isCompleted = true;
+    hints.SaveToJson();
+    hints.SaveToJson();
+    game.Kill();
+    game.Launch();
+    Staging::AllowHints(game);
+    EXPECT_THAT(Completed(), Contains(kNoBurnHint).Times(1));
+    EXPECT_THAT(Completed(), Not(Contains(kNoTossHint)));
+}
+
+TEST_F(HintTest, TheThirdRestaurantsHintNeedsAMessageThatNamesItsLevel) {
+    Staging::AllowHints(game);
+    SendMessage({ZestoraMessageType::OnGameStart, {0, 0, 0, 3}});
+    SendMessage({ZestoraMessageType::OnGameStart, {0, 0, 0, 3, 2}});
+    EXPECT_THAT(Completed(), Not(Contains(kReadyCookingHint)));
+    SendMessage({ZestoraMessageType::OnGameStart, {0, 0, 0, 3, 1}});
+    EXPECT_THAT(Completed(), Contains(kReadyCookingHint));
+}
+
+TEST_F(HintTest, AHintWaitsForThePausePanel) {
+    Open({}, "PlayBtnTutorial");
+    ASSERT_TRUE(game.TapWhenReady("Pause"));
+    HeartTutorialPanel::Spawn({0, 2, 0});
+    EXPECT_FALSE(game.Until("TutorialTap", 2));
+    ASSERT_TRUE(game.TapWhenReady("Continue"));
+    ASSERT_TRUE(TapStep(game));
+    ASSERT_TRUE(TapStep(game));
+    ExpectLevelGoesOn();
 }
 
 TEST_F(HintTest, HintsThatAreDueTogetherTakeTurnsAndNeverComeBack) {

@@ -2,6 +2,7 @@
 
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/RestaurantStore.h"
+#include "level/loop/GameController.h"
 
 namespace zestora {
 
@@ -12,6 +13,11 @@ int CurrentLevelId() { return LevelDataController::Instance().currentLevel->id; 
 }  // namespace
 
 bool IsBoosterActive(ItemType booster) { return LevelDataController::Instance().CheckItemActive(booster); }
+
+bool IsAutoServing() {
+    const GameController* level = GameController::TryInstance();
+    return IsBoosterActive(ItemType::AutoServe) && !(level && level->isInLesson);
+}
 
 bool IsMachineUnlocked(int machineId, bool isEvent) {
     return RestaurantStore::For(isEvent).IsMachineUnlocked(machineId, CurrentLevelId());

@@ -6,6 +6,8 @@
 namespace zestora {
 
 bool IsBoosterActive(ItemType booster);
+// The booster rests during a lesson, whose steps ask the player to serve.
+bool IsAutoServing();
 
 // These read the event store when `isEvent` is set, otherwise the main save.
 bool IsMachineUnlocked(int machineId, bool isEvent);

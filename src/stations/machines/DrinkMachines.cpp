@@ -41,7 +41,7 @@ bool WaterMachine::ServeFood() {
 
 void WaterMachine::WhileCompleted() {
     // Trying while nobody wants the drink would pulse the cup on every frame.
-    if (!IsBoosterActive(ItemType::AutoServe) || !CustomerFactory::Instance().CheckFood(foodId)) return;
+    if (!IsAutoServing() || !CustomerFactory::Instance().CheckFood(foodId)) return;
     if (ServeFood()) ShowAutoServeEffect(GetNode());
 }
 
@@ -58,7 +58,7 @@ void WineMachine::WhileCompleted() {
             foods[slot] = FoodFactory::Instance().SpawnFoodById(foodId, *foodSpawnPos[slot]);
             if (foods[slot]) foods[slot]->Pulse();
         }
-        if (IsBoosterActive(ItemType::AutoServe) && ServeFood()) ShowAutoServeEffect(GetNode());
+        if (IsAutoServing() && ServeFood()) ShowAutoServeEffect(GetNode());
     }
 }
 

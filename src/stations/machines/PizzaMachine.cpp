@@ -30,7 +30,7 @@ void PizzaMachine::BackToWorkingStatus() {
 }
 
 void PizzaMachine::WhileCompleted() {
-    if (IsBoosterActive(ItemType::AutoServe) && ServeFood()) {
+    if (IsAutoServing() && ServeFood()) {
         ShowAutoServeEffect(GetNode());
     } else {
         BurningMachine::WhileCompleted();

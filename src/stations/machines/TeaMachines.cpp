@@ -41,7 +41,7 @@ bool GreenTeaMachine::ServeFood() {
 }
 
 void GreenTeaMachine::HandOut() {
-    if (IsBoosterActive(ItemType::AutoServe) && ServeFood()) ShowAutoServeEffect(GetNode());
+    if (IsAutoServing() && ServeFood()) ShowAutoServeEffect(GetNode());
     TeaMachine::HandOut();
 }
 

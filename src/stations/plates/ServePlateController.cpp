@@ -45,7 +45,7 @@ void ServePlateController::OnSelect() {
 }
 
 void ServePlateController::Update() {
-    if (Portions() > 0 && IsBoosterActive(ItemType::AutoServe)) AutoServe();
+    if (Portions() > 0 && IsAutoServing()) AutoServe();
 }
 
 void ServePlateController::AutoServe() {

@@ -31,8 +31,16 @@ void EventManager::InitiateGameEvent() {
     // Not before now, so that reading every kitchen does not delay the title screen.
     std::ranges::move(LoadDishHints(), std::back_inserter(registerEvents));
     UnRegisterGameEvent();
-    for (const auto& hint : registerEvents) hint->LoadFromJson();
+    LoadFromJson();
     RegisterGameEvent();
+}
+
+void EventManager::LoadFromJson() {
+    for (const auto& hint : registerEvents) hint->LoadFromJson();
+}
+
+void EventManager::SaveToJson() const {
+    for (const auto& hint : registerEvents) hint->SaveToJson();
 }
 
 void EventManager::RegisterGameEvent() {

@@ -13,6 +13,8 @@ public:
     void InitiateGameEvent() override;
     void RegisterGameEvent();
     void UnRegisterGameEvent();
+    void LoadFromJson();
+    void SaveToJson() const;
 
     const Hints& Catalogue() const { return registerEvents; }
 

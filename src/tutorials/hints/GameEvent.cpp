@@ -41,6 +41,11 @@ void HintEntry::Fields(RecordIo& io) {
     io("level", level);
 }
 
+int GameEvent::CompareTo(const GameEvent* other) const {
+    if (!other || entry.id > other->entry.id) return 1;
+    return entry.id < other->entry.id ? -1 : 0;
+}
+
 void GameEvent::LoadFromJson() {
     std::vector<int>& completed = DataController::Instance().GetTutorialData();
     if (std::ranges::count(completed, entry.id) > 0) {

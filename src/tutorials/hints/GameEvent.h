@@ -35,6 +35,8 @@ public:
     const HintEntry entry;
     bool isCompleted = false;
 
+    // By id; any hint comes after none.
+    int CompareTo(const GameEvent* other) const;
     void Reset() { isCompleted = false; }
     // Takes completion from the save, or else from the older file. It never clears it.
     void LoadFromJson();

@@ -1,5 +1,7 @@
 #include "tutorials/hints/HintCatalogue.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "foundation/config/ConfigDocument.h"
 #include "stations/kitchen/KitchenFile.h"
@@ -23,10 +25,13 @@ Hints LoadListedHints() {
     Hints hints;
     const HintTable table = ConfigDocument::Packaged("hints").Read<HintTable>().value_or(HintTable());
     for (const HintEntry& entry : table.hints) {
-        if (auto hint = MakeHint(entry)) {
-            hints.push_back(std::move(hint));
-        } else {
+        auto hint = MakeHint(entry);
+        if (!hint) {
             Log::Error("config/hints.json: {}: there is no kind '{}'", entry.name, entry.kind);
+        } else if (std::ranges::any_of(hints, [&](const auto& other) { return hint->CompareTo(other.get()) == 0; })) {
+            Log::Error("config/hints.json: {}: the id {} is taken", entry.name, entry.id);
+        } else {
+            hints.push_back(std::move(hint));
         }
     }
     return hints;

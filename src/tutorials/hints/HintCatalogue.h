@@ -10,7 +10,7 @@ namespace zestora {
 
 using Hints = std::vector<std::unique_ptr<GameEvent>>;
 
-// Those of assets/config/hints.json. An entry of an unknown kind is logged and left out.
+// Those of assets/config/hints.json. An entry of an unknown kind, or with another's id, is logged and left out.
 Hints LoadListedHints();
 // One for each dish of each kitchen.
 Hints LoadDishHints();

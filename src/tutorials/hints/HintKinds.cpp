@@ -7,16 +7,21 @@
 #include "foundation/shell/UIController.h"
 #include "level/hud/ConditionViolatePanelController.h"
 #include "level/hud/RuleIcons.h"
+#include "level/loop/GameController.h"
 #include "platform/Analytics.h"
 #include "stations/base/Machine.h"
 #include "stations/kitchen/Kitchen.h"
 #include "tutorials/hints/HintPanels.h"
-#include "tutorials/lessons/Lesson.h"
 
 namespace zestora {
 namespace {
 
 void LogLesson(const char* event, int subject) { LogEvent(event, {{std::to_string(subject), 1}}); }
+
+bool IsLessonUnderWay() {
+    const auto* level = Find<GameController>();
+    return level && level->isInLesson;
+}
 
 Phrase ByCondition(int condition, const char* noBurn, const char* noToss, const char* noUnserved) {
     switch (static_cast<ConditionKind>(condition)) {
@@ -31,7 +36,7 @@ struct ConditionTutorial : GameEvent {
     using GameEvent::GameEvent;
     void Handle(const Message& message) override {
         if (message.Int(2) != entry.condition) return;
-        ShowConditionPanel(
+        ConditionTutorialPanelController::Spawn(
             ByCondition(entry.condition, "tut_burned_condidtion", "tut_throw_condidtion", "tut_cus_leave_condition"),
             "Condition", RuleIcon(static_cast<ConditionKind>(entry.condition)));
         Complete();
@@ -42,7 +47,7 @@ struct TimeLimitTutorial : GameEvent {
     using GameEvent::GameEvent;
     void Handle(const Message& message) override {
         if (message.Int(1) != entry.limit) return;
-        ShowConditionPanel(Tr("tut_time_limit"), "Limit", RuleIcon(static_cast<LimitKind>(entry.limit)));
+        ConditionTutorialPanelController::Spawn(Tr("tut_time_limit"), "Limit", RuleIcon(static_cast<LimitKind>(entry.limit)));
         LogLesson("tut_limit_violate", entry.limit);
         Complete();
     }
@@ -63,8 +68,8 @@ struct ConditionViolateTutorial : GameEvent {
 struct HeartGoalTutorial : GameEvent {
     using GameEvent::GameEvent;
     void Handle(const Message& message) override {
-        if (Lesson::HoldsLevel()) return;
-        ShowHeartPanel(message.Position(0));
+        if (IsLessonUnderWay()) return;
+        HeartTutorialPanel::Spawn(message.Position(0));
         Complete();
     }
 };
@@ -77,8 +82,8 @@ struct FoodTutorial : GameEvent {
         const Kitchen* kitchen = Find<Kitchen>();
         if (!kitchen || kitchen->Data().restaurant != entry.chapter) return;
         // A tutorial scene teaches its customers' dishes itself.
-        if (!Lesson::HoldsLevel()) {
-            ShowFoodPanel(entry.foodId, message.Position(1));
+        if (!IsLessonUnderWay()) {
+            FoodTutorialPanel::Spawn(entry.foodId, message.Position(1));
             LogLesson("tut_food_first_time", entry.foodId);
         }
         Complete();
@@ -90,7 +95,7 @@ struct FoodTossTutorial : GameEvent {
     void Handle(const Message& message) override {
         auto* machine = message.Sender<Machine>(2);
         if (!machine) return;
-        ShowFoodTossPanel(*machine);
+        FoodTossTutorialPanel::Spawn(*machine);
         LogLesson("tut_food_burned", machine->id);
         Complete();
     }
@@ -100,7 +105,7 @@ struct PlayBtnTutorial : GameEvent {
     using GameEvent::GameEvent;
     void Handle(const Message& message) override {
         if (message.Int(0) != entry.chapter || message.Int(1) != entry.level) return;
-        ShowPlayBtnPanel();
+        PlayBtnTutorialPanel::Spawn();
         Complete();
     }
 };

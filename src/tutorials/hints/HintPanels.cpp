@@ -101,9 +101,26 @@ void ServeDrinkSoon(const std::string& station) {
     });
 }
 
+std::vector<TutorialStep> WaterFoodTutorialPanel(Advice advice, const Spot& order, const std::string& station) {
+    advice.text = Tr("tut_new_drink");
+    advice.spot = SpotOfPiece(station);
+    advice.alsoLit = {order};
+    return {{.advice = advice, .action = [station] { ServeDrinkSoon(station); }}};
+}
+
+std::vector<TutorialStep> CommonFoodTutorialPanel(Advice advice, const Spot& order, const std::string& source, const KitchenFood& dish) {
+    advice.text = Tr(dish.ingredientIds.size() > 1 ? "tut_new_dish" : "tut_new_plain_dish");
+    advice.spot = order;
+    advice.alsoLit = {SpotOfPiece(source)};
+    advice.gesture = Gesture::Read;
+    std::vector<TutorialStep> steps{{.advice = advice}};
+    if (const KitchenPlate* peel = PeelOf(Kitchen::Instance().Data(), dish)) steps.push_back(BakingStep(*peel));
+    return steps;
+}
+
 }  // namespace
 
-void ShowConditionPanel(Phrase text, const std::string& control, const std::string& picture) {
+void ConditionTutorialPanelController::Spawn(Phrase text, const std::string& control, const std::string& picture) {
     ShowInLevel({{.advice = {.text = std::move(text),
                              .spot = SpotOfControl(control),
                              .gesture = Gesture::Read,
@@ -112,7 +129,7 @@ void ShowConditionPanel(Phrase text, const std::string& control, const std::stri
                              .deafSeconds = kConditionDeafSeconds}}});
 }
 
-void ShowHeartPanel(Vec3 heartPosition) {
+void HeartTutorialPanel::Spawn(Vec3 heartPosition) {
     ShowInLevel({{.advice = {.text = Tr("tut_heart_1"),
                              .gesture = Gesture::Read,
                              .illustration = Pictured("icons/heart"),
@@ -120,32 +137,22 @@ void ShowHeartPanel(Vec3 heartPosition) {
                  {.advice = {.spot = SpotAround(heartPosition, kHeartSize), .sound = "sfx/heart"}}});
 }
 
-void ShowFoodPanel(int foodId, Vec3 orderPosition) {
+void FoodTutorialPanel::Spawn(int foodId, Vec3 orderPosition) {
     const KitchenData& kitchen = Kitchen::Instance().Data();
     const KitchenFood& dish = *kitchen.FindFood(foodId);
     const std::string& source = SourceOf(kitchen, dish.ingredientIds.back());
+    const Advice recipe{.illustration = [&kitchen, &dish](Node& place) { DrawRecipe(place, kitchen, dish); },
+                        .deafSeconds = kSurpriseSeconds};
     const Spot order = SpotAround(orderPosition, kOrderSize);
-    Advice advice{.illustration = [&kitchen, &dish](Node& place) { DrawRecipe(place, kitchen, dish); },
-                  .deafSeconds = kSurpriseSeconds};
-
     const KitchenStation* station = kitchen.FindStation(source);
     if (station && station->stationClass == StationClass::Water) {
-        advice.text = Tr("tut_new_drink");
-        advice.spot = SpotOfPiece(source);
-        advice.alsoLit = {order};
-        ShowInLevel({{.advice = advice, .action = [source] { ServeDrinkSoon(source); }}}, false);
+        ShowInLevel(WaterFoodTutorialPanel(recipe, order, source), false);
     } else {
-        advice.text = Tr(dish.ingredientIds.size() > 1 ? "tut_new_dish" : "tut_new_plain_dish");
-        advice.spot = order;
-        advice.alsoLit = {SpotOfPiece(source)};
-        advice.gesture = Gesture::Read;
-        std::vector<TutorialStep> steps{{.advice = advice}};
-        if (const KitchenPlate* peel = PeelOf(kitchen, dish)) steps.push_back(BakingStep(*peel));
-        ShowInLevel(std::move(steps));
+        ShowInLevel(CommonFoodTutorialPanel(recipe, order, source, dish));
     }
 }
 
-void ShowFoodTossPanel(Machine& burnMachine) {
+void FoodTossTutorialPanel::Spawn(Machine& burnMachine) {
     const Advice advice{.text = Tr("tut_toss"),
                         .spot = SpotOfPiece(burnMachine.GetNode().name),
                         .gesture = Gesture::DoubleTap,
@@ -153,7 +160,7 @@ void ShowFoodTossPanel(Machine& burnMachine) {
     ShowInLevel({{.advice = advice, .action = burnMachine.Guard([&burnMachine] { burnMachine.TossFood(); })}}, false);
 }
 
-void ShowPlayBtnPanel() {
+void PlayBtnTutorialPanel::Spawn() {
     const auto play = [] {
         LogEvent("tut_playbtn_click");
         if (auto* levels = Find<LevelSelectorController>()) levels->OnClickPlay();

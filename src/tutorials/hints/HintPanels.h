@@ -11,14 +11,28 @@ namespace zestora {
 class Machine;
 
 // Explains a rule of the level, with a light on its control in the top bar.
-void ShowConditionPanel(Phrase text, const std::string& control, const std::string& picture);
+struct ConditionTutorialPanelController {
+    static void Spawn(Phrase text, const std::string& control, const std::string& picture);
+};
+
 // Two taps: the explanation, then the heart itself.
-void ShowHeartPanel(Vec3 heartPosition);
+struct HeartTutorialPanel {
+    static void Spawn(Vec3 heartPosition);
+};
+
 // Lights the order and where the dish's last ingredient comes from. For a drink, the tap serves one.
-void ShowFoodPanel(int foodId, Vec3 orderPosition);
+struct FoodTutorialPanel {
+    static void Spawn(int foodId, Vec3 orderPosition);
+};
+
 // A double tap throws the burned food away.
-void ShowFoodTossPanel(Machine& burnMachine);
+struct FoodTossTutorialPanel {
+    static void Spawn(Machine& burnMachine);
+};
+
 // On the level map; its tap presses Play.
-void ShowPlayBtnPanel();
+struct PlayBtnTutorialPanel {
+    static void Spawn();
+};
 
 }  // namespace zestora

@@ -53,12 +53,8 @@ void Lesson::BuildScene(Node& root, const std::string& sceneName) {
     if (kitchen) root.Make<Lesson>("Lesson", std::move(*scene));
 }
 
-bool Lesson::HoldsLevel() {
-    const Lesson* lesson = Find<Lesson>();
-    return lesson && lesson->holdsLevel;
-}
-
 void Lesson::Awake() {
+    GameController::Instance().isInLesson = true;
     for (const PlacedCustomer& placed : scene.customers) {
         customers.push_back(Kitchen::Instance().GetNode().FindChild(placed.name)->Get<CustomerController>());
     }
@@ -126,9 +122,10 @@ void Lesson::Perform(const LessonStep& step) {
 }
 
 void Lesson::HandLevelBack() {
-    if (!std::exchange(holdsLevel, false)) return;
+    GameController& level = GameController::Instance();
+    if (!std::exchange(level.isInLesson, false)) return;
     ReleaseIceCream();
-    GameController::Instance().ManualStartGameLoop();
+    level.ManualStartGameLoop();
 }
 
 void Lesson::CallSecondCustomer() { customers[1]->GetNode().SetActive(true); }

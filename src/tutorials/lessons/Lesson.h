@@ -17,8 +17,6 @@ class Lesson : public Component {
 public:
     // The kitchen of that tutorial scene with its customers and its lesson. A faulty file is logged and builds nothing.
     static void BuildScene(Node& root, const std::string& sceneName);
-    // A lesson is under way and the level has not started yet.
-    static bool HoldsLevel();
 
     explicit Lesson(TutorialSceneData sceneData) : scene(std::move(sceneData)) {}
 
@@ -42,7 +40,6 @@ private:
     const TutorialSceneData scene;
     std::vector<CustomerController*> customers;
     double startTime = 0;  // when the lesson last started a machine
-    bool holdsLevel = true;
 };
 
 }  // namespace zestora

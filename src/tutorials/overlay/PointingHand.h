@@ -1,17 +1,14 @@
-// A gloved hand that keeps tapping on a place, from whichever side has room for it.
+// A gloved hand that keeps tapping on its node's place.
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace zestora {
 
 class PointingHand : public Component {
 public:
-    explicit PointingHand(int tapsInARow = 1) : taps(tapsInARow) {}
-
-    // Both are in view space. Returns the room that the hand takes.
-    Rect PointAt(const Rect& place, const Rect& view);
+    // Starts the loop afresh.
+    void Play(int tapsInARow);
     // Draws the eye back to itself.
     void Wave();
 
@@ -19,7 +16,6 @@ private:
     void Awake() override;
     void Ripple();
 
-    int taps;
     Node* glove = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include "foundation/kit/Parts.h"
 #include "foundation/shell/AudioController.h"
 #include "tutorials/overlay/ChefSpeech.h"
-#include "tutorials/overlay/PointingHand.h"
+#include "tutorials/overlay/InstructionCanvasController.h"
 
 namespace zestora {
 namespace {
@@ -47,7 +47,7 @@ void TutorialOverlay::Awake() {
         Animate(*rims.back()).Real().Loop().FadeTo(0.55f, 0.6f, Ease::SineInOut).FadeTo(1, 0.6f, Ease::SineInOut);
     }
     if (advice.text != Phrase()) speech = &root.AddChild("Speaker").FillView().Add<ChefSpeech>(advice);
-    hand = &root.Make<PointingHand>("Hand", advice.gesture == Gesture::DoubleTap ? 2 : 1);
+    hand = &root.Make<InstructionCanvasController>("Pointer", advice.gesture == Gesture::DoubleTap ? 2 : 1);
     PlaySfx(advice.sound);
     Update();
 }
@@ -72,10 +72,13 @@ void TutorialOverlay::Update() {
     const Rect tapped = points ? *hole : view;
     focus->GetNode().Sized(tapped.Size()).SetViewPosition(tapped.Centre());
     strayTaps->SetActive(points);
-    hand->GetNode().SetActive(points);
 
     std::vector<Rect> keptClear = mask->holes;
-    if (points) keptClear.push_back(hand->PointAt(*hole, view));
+    if (points) {
+        keptClear.push_back(hand->PointAt(*hole, view));
+    } else {
+        hand->TurnOff();
+    }
     if (speech) speech->KeepClearOf(keptClear);
 }
 

@@ -12,7 +12,7 @@ namespace zestora {
 
 class Button;
 class ChefSpeech;
-class PointingHand;
+class InstructionCanvasController;
 class Spotlight;
 
 class TutorialOverlay : public Component {
@@ -43,7 +43,7 @@ private:
     Button* focus = nullptr;
     Node* strayTaps = nullptr;
     std::vector<Node*> rims;
-    PointingHand* hand = nullptr;
+    InstructionCanvasController* hand = nullptr;
     ChefSpeech* speech = nullptr;
 };
 

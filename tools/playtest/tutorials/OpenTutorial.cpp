@@ -48,6 +48,7 @@ bool OpenTutorial(Driver& game, const std::string& scene, const TutorialPlayer& 
     if (!levels.LoadLevel(restaurant.id, level)) return false;
     levels.ConsumeItems();
     if (player.hasInstantCook) levels.AddItem(ItemType::Instant_Cook);
+    if (player.hasAutoServe) levels.AddItem(ItemType::AutoServe);
     Scenes::Load(scene);
     game.Frames();
     return Find<Lesson>() != nullptr;

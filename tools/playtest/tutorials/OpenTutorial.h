@@ -14,6 +14,7 @@ struct TutorialPlayer {
     int upgradeLevel = 1;  // of every machine and ingredient
     PlayerTier tier = PlayerTier::Normal;
     bool hasInstantCook = false;
+    bool hasAutoServe = false;
 };
 
 // The level that loads the scene: 1 for the first-play scene and for any that no level loads.

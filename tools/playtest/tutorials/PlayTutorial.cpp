@@ -27,6 +27,11 @@ const CustomerController& CustomerOf(const PlacedCustomer& placed) {
     return *Kitchen::Instance().GetNode().FindChild(placed.name)->Get<CustomerController>();
 }
 
+bool IsEveryoneServed(const TutorialSceneData& scene) {
+    return std::ranges::all_of(scene.customers,
+                               [](const PlacedCustomer& placed) { return CustomerOf(placed).foodOrders.empty(); });
+}
+
 Fault CheckStep(Driver& game, const TutorialSceneData& scene, const LessonStep& step) {
     if (!WaitForStep(game)) return "is never shown";
     if (Time::Scale() != 0 || UIController::Instance().CanBack) return "does not hold the game and the back key";
@@ -37,6 +42,7 @@ Fault CheckStep(Driver& game, const TutorialSceneData& scene, const LessonStep& 
     if ((isSecond || step.move == LessonMove::LookAtOrder) && !CustomerOf(scene.customers[isSecond]).isWaiting) {
         return "comes before the customer has ordered; shorten the walk";
     }
+    if (step.move == LessonMove::Serve && IsEveryoneServed(scene)) return "has nothing left to serve";
     return std::nullopt;
 }
 
@@ -49,8 +55,7 @@ Fault Play(Driver& game, const std::string& name, const TutorialSceneData& scene
     if (Find<Lesson>() || Time::Scale() != 1 || !UIController::Instance().CanBack)
         return "the level is not handed back";
     if (!game.WaitFor([] { return GameController::Instance().isPlaying; }, 1)) return "the level does not start";
-    const auto isServed = [](const PlacedCustomer& placed) { return CustomerOf(placed).foodOrders.empty(); };
-    if (scene.Has(LessonMove::Serve) && !std::ranges::all_of(scene.customers, isServed))
+    if (scene.Has(LessonMove::Serve) && !IsEveryoneServed(scene))
         return "an order is not served";
     return std::nullopt;
 }
@@ -62,13 +67,13 @@ std::vector<std::string> FindTutorialFaults(Driver& game, const std::string& nam
     if (!scene) return {name + ": the file cannot be read"};
     constexpr TutorialPlayer kPlayers[] = {
         {1, PlayerTier::Normal, false}, {1, PlayerTier::Strong, false}, {2, PlayerTier::Weak, false},
-        {3, PlayerTier::Strong, false}, {1, PlayerTier::Normal, true},  {3, PlayerTier::Normal, true},
+        {3, PlayerTier::Strong, false}, {1, PlayerTier::Normal, true},  {3, PlayerTier::Normal, true, true},
     };
     std::vector<std::string> faults;
     for (const TutorialPlayer& player : kPlayers) {
         if (const Fault fault = Play(game, name, *scene, player)) {
-            faults.push_back(fmt::format("{}, upgrade level {}, tier {}{}: {}", name, player.upgradeLevel,
-                                         static_cast<int>(player.tier), player.hasInstantCook ? ", instant cook" : "",
+            faults.push_back(fmt::format("{}, upgrade level {}, tier {}{}{}: {}", name, player.upgradeLevel,
+                                         static_cast<int>(player.tier), player.hasInstantCook ? ", instant cook" : "", player.hasAutoServe ? ", auto-serve" : "",
                                          *fault));
         }
     }
@@ -82,7 +87,7 @@ std::vector<std::string> FindDishHintFaults(Driver& game, const std::string& kit
     std::vector<std::string> faults;
     for (const KitchenFood& food : kitchen.foods) {
         if (!food.isDish) continue;
-        ShowFoodPanel(food.id, {0, 2, 0});
+        FoodTutorialPanel::Spawn(food.id, {0, 2, 0});
         if (!WaitForStep(game) || Find<Spotlight>()->holes.size() != 2) {
             faults.push_back(fmt::format("{}: the hint of dish {} does not light its source", kitchenName, food.id));
         }
