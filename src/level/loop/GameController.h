@@ -34,7 +34,7 @@ public:
     bool isEndGame = false;        // the end phase has begun
     bool isCheat = false;          // the testers' button was used
     bool isShowAds = false;        // an overlay is up that the pause panel must not cover
-    bool isInLesson = false;  // a lesson is under way and has not started the level yet
+    bool isInLesson = false;       // a lesson is under way and has not started the level yet
     bool isPuddingActive = false;  // the level clock stands still
 
     const LevelData& Level() const { return levelData; }

@@ -47,7 +47,8 @@ struct TimeLimitTutorial : GameEvent {
     using GameEvent::GameEvent;
     void Handle(const Message& message) override {
         if (message.Int(1) != entry.limit) return;
-        ConditionTutorialPanelController::Spawn(Tr("tut_time_limit"), "Limit", RuleIcon(static_cast<LimitKind>(entry.limit)));
+        ConditionTutorialPanelController::Spawn(Tr("tut_time_limit"), "Limit",
+                                                RuleIcon(static_cast<LimitKind>(entry.limit)));
         LogLesson("tut_limit_violate", entry.limit);
         Complete();
     }

@@ -108,7 +108,8 @@ std::vector<TutorialStep> WaterFoodTutorialPanel(Advice advice, const Spot& orde
     return {{.advice = advice, .action = [station] { ServeDrinkSoon(station); }}};
 }
 
-std::vector<TutorialStep> CommonFoodTutorialPanel(Advice advice, const Spot& order, const std::string& source, const KitchenFood& dish) {
+std::vector<TutorialStep> CommonFoodTutorialPanel(Advice advice, const Spot& order, const std::string& source,
+                                                  const KitchenFood& dish) {
     advice.text = Tr(dish.ingredientIds.size() > 1 ? "tut_new_dish" : "tut_new_plain_dish");
     advice.spot = order;
     advice.alsoLit = {SpotOfPiece(source)};

@@ -12,9 +12,7 @@ constexpr Vec2 kBetweenTaps{0, -20};
 
 }  // namespace
 
-void PointingHand::Awake() {
-    glove = &Kit::Image(GetNode(), "icons/hand", kDrawnBack).GetNode();
-}
+void PointingHand::Awake() { glove = &Kit::Image(GetNode(), "icons/hand", kDrawnBack).GetNode(); }
 
 void PointingHand::Play(int tapsInARow) {
     Tween& tapping = Animate(*glove, "tap").Real().Loop().Delay(0.2f);

@@ -55,8 +55,7 @@ Fault Play(Driver& game, const std::string& name, const TutorialSceneData& scene
     if (Find<Lesson>() || Time::Scale() != 1 || !UIController::Instance().CanBack)
         return "the level is not handed back";
     if (!game.WaitFor([] { return GameController::Instance().isPlaying; }, 1)) return "the level does not start";
-    if (scene.Has(LessonMove::Serve) && !IsEveryoneServed(scene))
-        return "an order is not served";
+    if (scene.Has(LessonMove::Serve) && !IsEveryoneServed(scene)) return "an order is not served";
     return std::nullopt;
 }
 
@@ -73,8 +72,8 @@ std::vector<std::string> FindTutorialFaults(Driver& game, const std::string& nam
     for (const TutorialPlayer& player : kPlayers) {
         if (const Fault fault = Play(game, name, *scene, player)) {
             faults.push_back(fmt::format("{}, upgrade level {}, tier {}{}{}: {}", name, player.upgradeLevel,
-                                         static_cast<int>(player.tier), player.hasInstantCook ? ", instant cook" : "", player.hasAutoServe ? ", auto-serve" : "",
-                                         *fault));
+                                         static_cast<int>(player.tier), player.hasInstantCook ? ", instant cook" : "",
+                                         player.hasAutoServe ? ", auto-serve" : "", *fault));
         }
     }
     return faults;
