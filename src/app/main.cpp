@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <iostream>
 #include <random>
 
 #include "app/App.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
 #include "engine/window/Window.h"
+#include "platform/RunProgram.h"
 
 namespace zestora {
 namespace {
@@ -54,20 +54,11 @@ int Main(int argc, char** argv) {
     } catch (const CLI::Success& done) {
         return cli.exit(done);
     }
-    const auto windowSize = ParseScreenSize(size);
-    if (!windowSize) throw std::runtime_error("--size takes a width and a height, like 1280x720");
-    Play(std::move(options), *windowSize);
+    Play(std::move(options), ParseScreenSize(size));
     return 0;
 }
 
 }  // namespace
 }  // namespace zestora
 
-int main(int argc, char** argv) {
-    try {
-        return zestora::Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "zestora: " << error.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return zestora::RunProgram("zestora", zestora::Main, argc, argv); }

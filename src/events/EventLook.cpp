@@ -16,7 +16,7 @@ int SecondsLeft(int chapter) {
 
 Phrase HoursAndMinutes(int seconds) {
     if (seconds <= 0) return Tr("event_over");
-    return Tr("event_hours_minutes", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute);
+    return Tr("event_hours_minutes", GetHours(seconds), GetMinutes(seconds));
 }
 
 }  // namespace

@@ -10,18 +10,15 @@
 #include <thread>
 
 #include "engine/core/Resources.h"
-#include "foundation/data/DataController.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/Preferences.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {
 namespace {
 
 namespace fs = std::filesystem;
-
-DataController& Data() { return DataController::Instance(); }
 
 // Every write stops after its first few bytes.
 class FullDisk {

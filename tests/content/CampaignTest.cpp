@@ -4,7 +4,7 @@
 #include "foundation/data/DataController.h"
 #include "menu/levels/TutorialLevels.h"
 #include "menu/zones/Zones.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "stations/kitchen/KitchenFile.h"
 #include "tests/support/GameTest.h"
 #include "tutorials/lessons/TutorialSceneData.h"

@@ -3,7 +3,7 @@
 #include "engine/text/Language.h"
 #include "foundation/config/ConfigDocument.h"
 #include "foundation/data/DataController.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "store/ads/AdsData.h"
 #include "store/ads/Placements.h"
 #include "store/offers/StarterOffer.h"

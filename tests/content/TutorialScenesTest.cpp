@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "menu/levels/TutorialLevels.h"
-#include "playtest/tutorials/PlayTutorial.h"
+#include "playtest/bot/PlayTutorial.h"
 #include "stations/kitchen/KitchenFile.h"
 #include "tests/support/GameTest.h"
 #include "tutorials/lessons/TutorialSceneData.h"

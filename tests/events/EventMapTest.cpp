@@ -5,19 +5,14 @@
 #include "events/results/EventLosePanel.h"
 #include "menu/energy/EnergyPanelController.h"
 #include "menu/hub/MainMenuController.h"
-#include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/staging/Staging.h"
 #include "tests/events/EventTest.h"
 
 namespace zestora {
 namespace {
 
 struct EventMapTest : EventTest {
-    void OpenMap(int chapter, int levelsWon) {
-        Staging::EnterEventWindow(game, chapter, levelsWon);
-        Staging::OpenEventMap(game, chapter);
-    }
-
     static int LevelsShown() {
         int count = 0;
         while (Find<EventLevelMap>()->GetLevelBtn(count + 1)) ++count;
@@ -36,7 +31,7 @@ struct EventMapTest : EventTest {
 };
 
 TEST_F(EventMapTest, OnlyTheNextLevelCanBePlayedAndTheBoxShowsWhatItHolds) {
-    OpenMap(kItalyChapter, 12);
+    Staging::EnterEventMap(game, kItalyChapter, 12);
     EXPECT_EQ(LevelsShown(), 15);
     EXPECT_EQ(SelectedLevel(), 13);
     Press("Level14");
@@ -56,7 +51,7 @@ TEST_F(EventMapTest, OnlyTheNextLevelCanBePlayedAndTheBoxShowsWhatItHolds) {
 }
 
 TEST_F(EventMapTest, AFullBoxPaysOnceAndOpensTheNextFiveLevels) {
-    OpenMap(kBbqChapter, 5);
+    Staging::EnterEventMap(game, kBbqChapter, 5);
     EXPECT_EQ(LevelsShown(), 5);
     const int secondChances = Data().GetItemQuantity(ItemType::Second_Chance);
 
@@ -76,7 +71,7 @@ TEST_F(EventMapTest, AFullBoxPaysOnceAndOpensTheNextFiveLevels) {
 }
 
 TEST_F(EventMapTest, TheBannerStaysUntilTheLastBoxIsOpenedAndAKillCostsNothingOfIt) {
-    OpenMap(kBbqChapter, 10);
+    Staging::EnterEventMap(game, kBbqChapter, 10);
     const int rubies = Data().Ruby();
     Press("KeyBox", 2);
     EXPECT_FALSE(Scenes::ActiveRoot().FindChild("Event51")->IsActive());
@@ -97,7 +92,7 @@ TEST_F(EventMapTest, ThePizzasHintSaysHowToBakeIt) {
 }
 
 TEST_F(EventMapTest, AWinIsSavedAtOnceAndShownAmongItsFive) {
-    OpenMap(kBbqChapter, 6);
+    Staging::EnterEventMap(game, kBbqChapter, 6);
     ASSERT_TRUE(Staging::StartSelectedLevel(game));
     EXPECT_EQ(Prefs().GetString("level_played"), "51_7_0");
     ASSERT_TRUE(Autoplay(game).isWon);
@@ -110,7 +105,7 @@ TEST_F(EventMapTest, AWinIsSavedAtOnceAndShownAmongItsFive) {
 }
 
 TEST_F(EventMapTest, EveryTryCostsOneEnergyOfTheMainSave) {
-    OpenMap(kItalyChapter, 2);
+    Staging::EnterEventMap(game, kItalyChapter, 2);
     Data().SetEnergy(2);
     Data().SetEnergyTimeStamp(UtcStamp());
     ASSERT_TRUE(Staging::StartSelectedLevel(game));

@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Analytics.h"
-#include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/staging/Staging.h"
 #include "tests/events/EventTest.h"
 
 namespace zestora {

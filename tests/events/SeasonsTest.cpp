@@ -2,7 +2,7 @@
 #include "engine/scene/Find.h"
 #include "events/seasons/ChristmasEventController.h"
 #include "events/seasons/ChristmasPackController.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "store/purchase/PurchaseController.h"
 #include "tests/events/EventTest.h"
 
@@ -12,12 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 
 struct SeasonsTest : EventTest {
-    void OpenMenuOn(std::chrono::year_month_day day) {
-        Staging::SkipTo(game, day);
-        Staging::OpenSettledMenu(game);
-        game.Wait(1.5);
-    }
-
     void Buy(const std::string& pack, const std::string& answer = "ConfirmPurchase") {
         Press(pack);
         Press(answer, 2);
@@ -41,7 +35,7 @@ TEST_F(SeasonsTest, ChristmasRunsFromDay331ToDay5ForThosePastLevel12) {
 }
 
 TEST_F(SeasonsTest, TheSaleOpensByItselfOnceARunAndEndsWithItsLastPack) {
-    OpenMenuOn(2027y / 12 / 20);
+    Staging::OpenMenuOn(game, 2027y / 12 / 20);
     EXPECT_TRUE(game.Shows("Until 5 January"));
     const int rubies = Data().Ruby();
     Buy("BuyChristmas1", "CancelPurchase");
@@ -49,14 +43,14 @@ TEST_F(SeasonsTest, TheSaleOpensByItselfOnceARunAndEndsWithItsLastPack) {
     EXPECT_FALSE(game.CanTap("BuyChristmas1"));
     EXPECT_EQ(Data().Ruby(), rubies + 140);
 
-    OpenMenuOn(2027y / 12 / 21);
+    Staging::OpenMenuOn(game, 2027y / 12 / 21);
     EXPECT_FALSE(game.CanTap("BuyChristmas2"));
     EXPECT_TRUE(game.CanTap("Christmas"));
     // Paid for in a run that ended before the goods were saved.
     PurchaseController::Instance().onRecovered.Emit(kChristmasPacks[2].packSku);
 
     game.Restart();
-    OpenMenuOn(2028y / 1 / 4);
+    Staging::OpenMenuOn(game, 2028y / 1 / 4);
     EXPECT_FALSE(game.CanTap("BuyChristmas1"));
     Buy("BuyChristmas2");
     Press("Close");
@@ -66,7 +60,7 @@ TEST_F(SeasonsTest, TheSaleOpensByItselfOnceARunAndEndsWithItsLastPack) {
 }
 
 TEST_F(SeasonsTest, TheSaleCountsDownToItsEndDay) {
-    OpenMenuOn(2020y / 12 / 25);
+    Staging::OpenMenuOn(game, 2020y / 12 / 25);
     EXPECT_TRUE(game.Shows("10d11h 59m"));
     game.Skip(kSecondsPerDay);
     game.Wait(60);
@@ -74,9 +68,9 @@ TEST_F(SeasonsTest, TheSaleCountsDownToItsEndDay) {
 }
 
 TEST_F(SeasonsTest, HalloweenLeadsToThePlayersRestaurant) {
-    OpenMenuOn(2027y / 10 / 24);
+    Staging::OpenMenuOn(game, 2027y / 10 / 24);
     EXPECT_FALSE(game.CanTap("Halloween"));
-    OpenMenuOn(2027y / 10 / 31);
+    Staging::OpenMenuOn(game, 2027y / 10 / 31);
     Press("Halloween");
     Press("PlayHalloween", 2);
     EXPECT_EQ(Prefs().GetInt("is_played_ssevent"), 1);

@@ -4,7 +4,7 @@
 #include "platform/backend/GiftRecords.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveContainer.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {

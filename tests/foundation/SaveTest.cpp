@@ -45,7 +45,7 @@ struct Neighbours : Component,
     void OnEarnCoin(int) override {}
 };
 
-// Files written by Mono's BinaryFormatter.
+// Files from an independent writer of the [MS-NRBF] format.
 std::string ForeignFile(const char* name) { return Resources::ReadFile(Fixture("saves") / name).value(); }
 
 TEST_F(Save, AFirstStartWritesAFreshRecordWithItsKeysInOrder) {

@@ -5,9 +5,9 @@
 #include "foundation/online/AppTrackingTransparencyPanelController.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "platform/Analytics.h"
-#include "platform/Preferences.h"
 #include "platform/ServiceSettings.h"
 #include "tests/foundation/SmallGame.h"
+#include "tests/support/Managers.h"
 
 namespace zestora {
 namespace {
@@ -15,8 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Services = SmallGame;
-
-Preferences& Prefs() { return Preferences::Instance(); }
 
 TEST_F(Services, TheBusDeliversLatestFirstWhileListenersComeAndGo) {
     struct Listener : IMessageHandle {

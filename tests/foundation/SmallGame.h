@@ -14,6 +14,7 @@
 #include "foundation/config/LevelData.h"
 #include "foundation/data/DataController.h"
 #include "playtest/TempDir.h"
+#include "tests/support/Managers.h"
 
 namespace zestora {
 
@@ -33,7 +34,6 @@ protected:
 
     static RestaurantData Restaurant(int id);
     static LevelData Level(int chapter, int id);
-    static DataController& Data() { return DataController::Instance(); }
     static void Win(int chapter, std::vector<int> states);
     static std::string Read(std::string_view name);
     static void Write(std::string_view name, std::string_view bytes);

@@ -33,8 +33,6 @@ CustomerController& LevelTest::AwaitCustomers(int count) {
     return *std::ranges::max(WaitingCustomers(), {}, &CustomerController::remainTime);
 }
 
-void LevelTest::Tap(const std::string& name) { ASSERT_TRUE(game.TapWhenReady(name, 20)) << name; }
-
 void LevelTest::ServeCoffee() {
     const std::size_t served = Score().servedFoods.size();
     ASSERT_TRUE(game.WaitFor([] { return IsWanted(StagedLevel::kCoffee); }, kPatientWait));

@@ -3,10 +3,9 @@
 
 #include "engine/scene/Find.h"
 #include "foundation/config/LevelDataController.h"
-#include "foundation/data/DataController.h"
 #include "level/customers/CustomerFactory.h"
 #include "level/loop/GameController.h"
-#include "playtest/level/StagedLevel.h"
+#include "playtest/staging/StagedLevel.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {
@@ -17,14 +16,12 @@ protected:
 
     static GameController& Level() { return GameController::Instance(); }
     static const LevelScore& Score() { return Level().Score(); }
-    static DataController& Data() { return DataController::Instance(); }
     static std::vector<CustomerController*> WaitingCustomers();
 
     // Opens the level and waits until play has begun and the goal card has gone.
     void Play(const StagedLevel& level);
     // Until that many are waiting. Gives the one with the most patience left.
     CustomerController& AwaitCustomers(int count = 1);
-    void Tap(const std::string& name);
 
     // Each as soon as somebody wants it.
     void ServeCoffee();

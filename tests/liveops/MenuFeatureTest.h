@@ -1,9 +1,8 @@
 // The fixture of features that are reached from the main menu.
 #pragma once
 
-#include "foundation/data/DataController.h"
 #include "foundation/shell/SceneController.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {
@@ -12,11 +11,8 @@ class MenuFeatureTest : public GameTest {
 protected:
     explicit MenuFeatureTest(DriverOptions options = {}) : GameTest(std::move(options)) {}
 
-    static DataController& Data() { return DataController::Instance(); }
-
-    // Without an opening offer.
     void OpenMenu() {
-        SceneController::Instance().IsMenuLoaded = true;
+        Staging::SkipOpeningOffer();
         Staging::OpenMenu(game);
         game.Wait(1);
     }
@@ -31,10 +27,6 @@ protected:
     void RestartIntoMenu(double secondsClosed = 0) {
         game.Restart(secondsClosed);
         OpenMenu();
-    }
-
-    void Tap(std::initializer_list<std::string> controls) {
-        for (const std::string& control : controls) EXPECT_TRUE(game.TapWhenReady(control)) << control;
     }
 
     // Twice on the same spot, whatever has come to lie there.

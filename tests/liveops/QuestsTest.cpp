@@ -10,7 +10,7 @@
 #include "liveops/quests/QuestCatalogue.h"
 #include "liveops/quests/QuestController.h"
 #include "playtest/bot/Bot.h"
-#include "playtest/level/StagedLevel.h"
+#include "playtest/staging/StagedLevel.h"
 #include "tests/liveops/MenuFeatureTest.h"
 
 namespace zestora {

@@ -6,8 +6,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/data/TimeStamps.h"
-#include "platform/Preferences.h"
 #include "tests/liveops/MenuFeatureTest.h"
+#include "tests/support/Managers.h"
 
 namespace zestora {
 
@@ -25,7 +25,6 @@ protected:
 
     static Node* Part(const std::string& name) { return Scenes::ActiveRoot().FindChild(name); }
     static bool HasDot(const std::string& button);
-    static Preferences& Prefs() { return Preferences::Instance(); }
 };
 
 }  // namespace zestora

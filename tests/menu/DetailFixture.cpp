@@ -28,9 +28,7 @@ private:
 }  // namespace
 
 DetailFixture::DetailFixture() {
-    for (const ItemType booster : Data().GetAllItemIds()) {
-        for (const int hint : {ItemId(booster), ItemId(booster) + 1}) Data().HasRestaurantTutorial(hint);
-    }
+    Staging::SkipBoosterHints();
     using enum ZestoraMessageType;
     for (const auto type : {OnUpgradeIngredient, OnUpgradeMachine, OnOpenLevelSelect, OnFocusLevel}) {
         MessageManager::Instance().AddSubcriber(type, this);
@@ -53,11 +51,6 @@ void DetailFixture::JustWin(int level) {
     Data().SetLevelState(1, level, Data().GetLevelState(1, level) + 1);
     Levels().lastestPassedLevel = *Levels().GetLevelData(1, level);
     NoteFilledKeyBox(*Levels().lastestPassedLevel);
-}
-
-void DetailFixture::Press(const std::string& name, double thenWait) {
-    EXPECT_TRUE(game.TapWhenReady(name, 4)) << name;
-    game.Wait(thenWait);
 }
 
 }  // namespace zestora

@@ -16,8 +16,6 @@ protected:
     void ReopenCafe(DetailTab tab = DetailTab::Levels) { Staging::OpenRestaurant(game, 1, tab); }
     // Counts and pays a win of the first restaurant's level, and leaves it for the map to collect.
     static void JustWin(int level);
-    // Taps and lets the motion end. Fails the test when the control is not to be reached.
-    void Press(const std::string& name, double thenWait = 0.5);
 
     static LevelDataController& Levels() { return LevelDataController::Instance(); }
     static int SelectedLevel() { return Levels().currentLevel->id; }

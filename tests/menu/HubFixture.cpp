@@ -4,7 +4,6 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "foundation/config/LevelData.h"
-#include "foundation/shell/SceneController.h"
 #include "menu/zones/Zones.h"
 #include "platform/storage/Files.h"
 
@@ -57,7 +56,7 @@ void HubFixture::SkipIntroductions() {
     Staging::LoadSave(game);
     for (const int walkthrough : {202, 102000}) Data().HasRestaurantTutorial(walkthrough);
     Data().GetGameData().canShowRemoveAds = 1;
-    SceneController::Instance().IsMenuLoaded = true;
+    Staging::SkipOpeningOffer();
 }
 
 void HubFixture::OpenStreet(int chapter, int level) {

@@ -2,10 +2,8 @@
 // whatever the packaged restaurants are like. Each asks for all the keys before it.
 #pragma once
 
-#include "foundation/data/DataController.h"
 #include "menu/hub/MainMenuController.h"
-#include "platform/Preferences.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {
@@ -19,8 +17,6 @@ protected:
     // Opens the menu on that restaurant's zone with no pop-up due, the restaurant won up to that level.
     void OpenStreet(int chapter = 1, int level = 15);
 
-    static DataController& Data() { return DataController::Instance(); }
-    static Preferences& Prefs() { return Preferences::Instance(); }
     static MainMenuController& Menu();
     // What the top bar's part of that name shows.
     static std::string Hud(const std::string& part);

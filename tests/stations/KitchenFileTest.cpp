@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Language.h"
 #include "foundation/config/RestaurantData.h"
-#include "playtest/kitchens/OpenKitchen.h"
+#include "playtest/staging/OpenKitchen.h"
 #include "stations/kitchen/KitchenCheck.h"
 #include "stations/kitchen/KitchenError.h"
 #include "stations/kitchen/KitchenScene.h"

@@ -13,7 +13,7 @@
 #include "level/customers/CustomerFactory.h"
 #include "level/food/Food.h"
 #include "platform/storage/Files.h"
-#include "playtest/kitchens/OpenKitchen.h"
+#include "playtest/staging/OpenKitchen.h"
 #include "stations/kitchen/KitchenFile.h"
 
 namespace zestora {

@@ -1,6 +1,6 @@
 // Placements, the interstitial gate and the paid-ads provider.
 #include "engine/audio/Audio.h"
-#include "playtest/level/StagedLevel.h"
+#include "playtest/staging/StagedLevel.h"
 #include "tests/store/StoreFixture.h"
 
 namespace zestora {

@@ -1,5 +1,5 @@
 // A level about to be lost, and a player with too few rubies to go on.
-#include "playtest/level/StagedLevel.h"
+#include "playtest/staging/StagedLevel.h"
 #include "store/offers/ChallengePackController.h"
 #include "tests/store/StoreFixture.h"
 

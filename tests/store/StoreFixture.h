@@ -4,14 +4,12 @@
 #include <algorithm>
 
 #include "engine/scene/Find.h"
-#include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/Analytics.h"
-#include "platform/Preferences.h"
 #include "platform/ads/DemoAdMediation.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "store/ads/AdScreen.h"
 #include "store/ads/AdsController.h"
 #include "tests/support/GameTest.h"
@@ -22,8 +20,6 @@ class StoreFixture : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    static DataController& Data() { return DataController::Instance(); }
-    static Preferences& Prefs() { return Preferences::Instance(); }
     static AdsController& Ads() { return AdsController::Instance(); }
     static DemoAdMediation& Mediation() { return DemoAdMediation::Instance(); }
     static std::string Product(const std::string& name) { return "com.pellix.zestora." + name; }
@@ -38,11 +34,9 @@ protected:
     // With no pop-up due, and the first restaurant won up to that level.
     void OpenMenu(int level = 15) {
         Staging::WinUpTo(game, 1, level);
-        SceneController::Instance().IsMenuLoaded = true;
+        Staging::SkipOpeningOffer();
         Staging::OpenMenu(game);
     }
-
-    void Tap(const std::string& name) { ASSERT_TRUE(game.TapWhenReady(name)) << name; }
 
     void WatchToTheEnd() {
         ASSERT_TRUE(Find<AdScreen>());

@@ -1,12 +1,12 @@
 #include "tests/support/EngineTest.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "playtest/Driver.h"
 
 namespace zestora {
@@ -42,8 +42,7 @@ void EngineTest::Tap(Vec2 viewPoint) {
 }
 
 void EngineTest::WriteAsset(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories((folder.Path() / path).parent_path());
-    std::ofstream(folder.Path() / path, std::ios::binary) << bytes;
+    WriteFileAtomically(folder.Path() / path, bytes);
 }
 
 }  // namespace zestora

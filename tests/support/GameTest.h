@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/Driver.h"
+#include "tests/support/Managers.h"
 
 namespace zestora {
 
@@ -16,6 +17,12 @@ class GameTest : public testing::Test {
 protected:
     explicit GameTest(DriverOptions options = {}) : game(std::move(options)) {}
     ~GameTest() override;
+
+    // Each waits for its control, and fails the test when that is not to be reached.
+    void Tap(const std::string& control);
+    void Tap(std::initializer_list<std::string> controls);
+    // Also lets the motion end.
+    void Press(const std::string& control, double thenWait = 0.5);
 
     // Takes the errors logged so far, and expects one of them to contain this.
     void ExpectError(const std::string& part);

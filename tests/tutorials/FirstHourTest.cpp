@@ -4,8 +4,8 @@
 #include "foundation/shell/UIController.h"
 #include "menu/energy/EnergyController.h"
 #include "playtest/campaign/Campaign.h"
-#include "playtest/tutorials/OpenTutorial.h"
-#include "playtest/tutorials/OpenWalkthrough.h"
+#include "playtest/staging/OpenTutorial.h"
+#include "playtest/staging/OpenWalkthrough.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {

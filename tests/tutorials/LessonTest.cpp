@@ -9,10 +9,10 @@
 #include "level/customers/CustomerFactory.h"
 #include "level/loop/GameController.h"
 #include "platform/Analytics.h"
-#include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
-#include "playtest/tutorials/OpenTutorial.h"
-#include "playtest/tutorials/PlayTutorial.h"
+#include "playtest/bot/PlayTutorial.h"
+#include "playtest/staging/OpenTutorial.h"
+#include "playtest/staging/Staging.h"
 #include "stations/kitchen/KitchenError.h"
 #include "tests/support/GameTest.h"
 

@@ -1,15 +1,14 @@
 #include "engine/scene/Find.h"
 #include "foundation/config/LevelDataController.h"
-#include "foundation/data/DataController.h"
 #include "foundation/shell/UIController.h"
 #include "liveops/truck/IceCreamController.h"
 #include "menu/detail/DetailPanelController.h"
 #include "menu/upgrades/UpgradeItem.h"
 #include "menu/upgrades/UpgradeWithRubyPanel.h"
 #include "platform/Analytics.h"
-#include "playtest/Staging.h"
-#include "playtest/tutorials/OpenTutorial.h"
-#include "playtest/tutorials/OpenWalkthrough.h"
+#include "playtest/staging/OpenTutorial.h"
+#include "playtest/staging/OpenWalkthrough.h"
+#include "playtest/staging/Staging.h"
 #include "store/shop/ShopController.h"
 #include "tests/support/GameTest.h"
 #include "tutorials/overlay/TutorialOverlay.h"
@@ -26,7 +25,6 @@ constexpr UpgradeItem kPlates{UpgradeKind::Machine, kPlateMachineId};
 
 class WalkthroughTest : public GameTest {
 protected:
-    static DataController& Data() { return DataController::Instance(); }
     static bool CanBack() { return UIController::Instance().CanBack; }
 
     // Each step must have its hole over something.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "devserver/DevServer.h"
+#include "platform/RunProgram.h"
 
 namespace {
 
@@ -34,11 +35,4 @@ int Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "zestora-devserver: " << error.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return zestora::RunProgram("zestora-devserver", Main, argc, argv); }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/ScreenSize.h"
+#include "platform/RunProgram.h"
 #include "playtest/Subcommand.h"
 
 namespace zestora {
@@ -46,9 +47,7 @@ int Main(int argc, char** argv) {
     }
     const auto& chosen =
         *std::ranges::find(Registered<Subcommand>(), cli.get_subcommands()[0]->get_name(), &Subcommand::name);
-    const auto screen = ParseScreenSize(size.empty() ? chosen.defaultSize : size);
-    if (!screen) throw std::runtime_error("--size takes a width and a height, like 1280x720");
-    common.size = *screen;
+    common.size = ParseScreenSize(size.empty() ? chosen.defaultSize : size);
     if (!now.empty()) common.now = ParseNow(now);
 
     const Report report = chosen.run(common, arguments[chosen.name]);
@@ -60,10 +59,6 @@ int Main(int argc, char** argv) {
 }  // namespace zestora
 
 int main(int argc, char** argv) {
-    try {
-        return zestora::Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "zestora-playtest: " << error.what() << '\n';
-        return 2;
-    }
+    constexpr int kCouldNotRun = 2;  // 1 says that it ran and found a fault
+    return zestora::RunProgram("zestora-playtest", zestora::Main, argc, argv, kCouldNotRun);
 }

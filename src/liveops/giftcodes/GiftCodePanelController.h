@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/kit/Panel.h"
-#include "foundation/ports/ShellPorts.h"
+#include "foundation/ports/GiftCodeEntry.h"
 
 namespace zestora {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "foundation/ports/ShellPorts.h"
+#include "foundation/ports/GoldPassStartUp.h"
 #include "liveops/goldpass/GoldPassTables.h"
 #include "platform/storage/SaveFile.h"
 

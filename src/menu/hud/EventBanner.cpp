@@ -10,8 +10,7 @@
 namespace zestora {
 
 std::string EventBanner::ConvertTime(int seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                       seconds % kSecondsPerMinute);
+    return fmt::format("{:02}:{:02}:{:02}", GetHours(seconds), GetMinutes(seconds), GetSeconds(seconds));
 }
 
 void EventBanner::Awake() {

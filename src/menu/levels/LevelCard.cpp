@@ -1,5 +1,6 @@
 #include "menu/levels/LevelCard.h"
 
+#include "foundation/data/TimeStamps.h"
 #include "foundation/kit/Kit.h"
 #include "level/boosters/ItemBtnController.h"
 #include "menu/levels/SubLevelBtnController.h"
@@ -32,7 +33,8 @@ Goal LimitOf(const LevelData& level) {
     if (level.LimitType() == LimitKind::Customers) {
         return {"icons/customer", std::to_string(limit), Tr("level_limit_customers")};
     }
-    return {"icons/clock", fmt::format("{}:{:02}", limit / 60, limit % 60), Tr("level_limit_time")};
+    return {"icons/clock", fmt::format("{}:{:02}", limit / kSecondsPerMinute, limit % kSecondsPerMinute),
+            Tr("level_limit_time")};
 }
 
 Goal ConditionOf(const LevelData& level) {

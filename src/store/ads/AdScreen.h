@@ -1,7 +1,7 @@
 // Base of the ads that take the whole screen.
 #pragma once
 
-#include "store/SystemPanel.h"
+#include "foundation/kit/SystemPanel.h"
 
 namespace zestora {
 

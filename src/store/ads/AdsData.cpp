@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/data/TimeStamps.h"
 #include "platform/storage/Record.h"
 
 namespace zestora {
 namespace {
 
-constexpr double kCountLifetime = 18 * 3600;
+constexpr double kCountLifetime = 18 * kSecondsPerHour;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void AdsData::OnShowAds(double now) {
 }
 
 int AdsData::GetAdsCooldown(const AdsSetting& setting, double now) const {
-    return static_cast<int>(std::max(1.0, (adsTimeStamp + setting.adsCooldown - now) / 60));
+    return static_cast<int>(std::max(1.0, (adsTimeStamp + setting.adsCooldown - now) / kSecondsPerMinute));
 }
 
 void AdsData::Fields(RecordIo& io) {

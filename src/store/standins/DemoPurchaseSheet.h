@@ -1,8 +1,8 @@
 // The sheet on which the stand-in app store asks for the purchase. It says that no money is charged.
 #pragma once
 
+#include "foundation/kit/SystemPanel.h"
 #include "platform/appstore/DemoAppStore.h"
-#include "store/SystemPanel.h"
 
 namespace zestora {
 

@@ -12,7 +12,7 @@
 #include "platform/account/CredentialStore.h"
 #include "platform/backend/Protocol.h"
 #include "platform/storage/Files.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/foundation/online/OnlineTest.h"
 
 namespace zestora {

@@ -6,7 +6,7 @@
 #include "platform/backend/Protocol.h"
 #include "platform/http/HttpClient.h"
 #include "platform/storage/Files.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {

@@ -1,11 +1,10 @@
 #include "engine/scene/Find.h"
 #include "engine/text/Language.h"
-#include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/ports/StartUpPorts.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Preferences.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace zestora {
@@ -37,8 +36,6 @@ struct Reminders : GameTest {
     static auto At(const std::string& type, double hour) {
         return Pair(Language::Get("PushNotificationType_" + type + "_title"), DoubleNear(hour, 0.01));
     }
-
-    static DataController& Data() { return DataController::Instance(); }
 };
 
 TEST_F(Reminders, FillSixSlotsOncePerRunAndAfreshInTheNext) {

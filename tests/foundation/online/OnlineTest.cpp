@@ -7,7 +7,7 @@
 #include "foundation/shell/SceneController.h"
 #include "platform/backend/TokenBook.h"
 #include "platform/http/HttpClient.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 

@@ -7,9 +7,9 @@
 #include <future>
 
 #include "devserver/DevServer.h"
-#include "foundation/data/DataController.h"
 #include "foundation/online/account/DatabaseClient.h"
 #include "playtest/Driver.h"
+#include "tests/support/Managers.h"
 
 namespace zestora {
 
@@ -45,7 +45,6 @@ protected:
     Backend::Handler Hanging();
     static Backend::Handler Answering(int status, std::string body);
 
-    static DataController& Data() { return DataController::Instance(); }
     static GameData& Save() { return Data().GetGameData(); }
     static bool IsSignedIn();
 

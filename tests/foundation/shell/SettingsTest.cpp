@@ -22,9 +22,6 @@ class Settings : public ShellTest {
 protected:
     Settings() : ShellTest({.extraAssets = {Fixture("second_language")}}) {}
 
-    void Tap(std::initializer_list<const char*> names) {
-        for (const char* name : names) ASSERT_TRUE(game.TapWhenReady(name)) << name;
-    }
     static const std::vector<std::string>& Urls() { return Device::Instance().OpenedUrls(); }
 };
 

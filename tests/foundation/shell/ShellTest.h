@@ -3,7 +3,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/data/DataController.h"
 #include "foundation/shell/UIController.h"
 #include "tests/support/GameTest.h"
 
@@ -21,7 +20,6 @@ protected:
         game.Frames();
     }
 
-    static DataController& Data() { return DataController::Instance(); }
     static UIController& Ui() { return UIController::Instance(); }
 
     int fallbacks = 0;

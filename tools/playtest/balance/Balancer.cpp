@@ -6,8 +6,9 @@
 
 #include "engine/core/Resources.h"
 #include "foundation/config/AppConfig.h"
+#include "foundation/data/TimeStamps.h"
+#include "playtest/Workers.h"
 #include "playtest/balance/Tables.h"
-#include "playtest/balance/Workers.h"
 #include "stations/kitchen/KitchenCheck.h"
 #include "stations/kitchen/KitchenFile.h"
 
@@ -17,7 +18,6 @@ namespace {
 // Players earn more than the least that a win pays, so the whole path may cost somewhat more than that.
 constexpr double kPathCostOverKeyGold = 1.1;
 constexpr double kMostBareWins = 0.38;  // of the late columns
-constexpr int kSecondsPerHour = 3600;
 constexpr int kLevelTableDepth = 1;
 constexpr int kConfigDepth = 2;
 

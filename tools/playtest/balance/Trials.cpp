@@ -7,7 +7,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/ports/EventStore.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {

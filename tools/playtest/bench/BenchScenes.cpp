@@ -13,10 +13,10 @@
 #include "menu/zones/IslandPanelController.h"
 #include "menu/zones/Zones.h"
 #include "platform/Preferences.h"
-#include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
-#include "playtest/events/StagedEvent.h"
-#include "playtest/kitchens/OpenKitchen.h"
+#include "playtest/staging/OpenKitchen.h"
+#include "playtest/staging/StagedEvent.h"
+#include "playtest/staging/Staging.h"
 #include "stations/kitchen/KitchenFile.h"
 #include "store/offers/MilestoneOffer.h"
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "playtest/Arguments.h"
+#include "playtest/Workers.h"
 #include "playtest/balance/Tables.h"
 #include "playtest/balance/Trials.h"
-#include "playtest/balance/Workers.h"
 
 namespace zestora {
 namespace {

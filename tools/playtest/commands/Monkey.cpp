@@ -10,8 +10,8 @@
 #include "engine/gfx/DrawList.h"
 #include "foundation/data/DataController.h"
 #include "playtest/Arguments.h"
-#include "playtest/Staging.h"
-#include "playtest/balance/Workers.h"
+#include "playtest/Workers.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {

@@ -4,10 +4,9 @@
 #include "foundation/online/account/LogOutController.h"
 #include "foundation/online/account/LoginPanelController.h"
 #include "foundation/online/account/SignInOverlay.h"
-#include "foundation/shell/SceneController.h"
 #include "foundation/shell/settings/SettingPanelController.h"
-#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
@@ -16,7 +15,7 @@ using Kind = LoginPanelController::Kind;
 
 void OpenMenu(Driver& game) {
     Staging::WinUpTo(game, 1, 3);
-    SceneController::Instance().IsMenuLoaded = true;  // no opening offer
+    Staging::SkipOpeningOffer();
     Staging::OpenMenu(game);
 }
 

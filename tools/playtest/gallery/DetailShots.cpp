@@ -4,8 +4,8 @@
 #include "menu/levels/LevelCard.h"
 #include "menu/levels/LevelSelectHelper.h"
 #include "menu/upgrades/UpgradeItem.h"
-#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
@@ -18,10 +18,7 @@ void OpenCafe(Driver& game, int levelsWon, DetailTab tab, int gold = 250) {
     for (const int level : {1, 2, 5}) {
         if (level < levelsWon) data.SetLevelState(1, level, level == 2 ? 2 : kMaxLevelState);
     }
-    // The booster hints have been seen.
-    for (const ItemType item : data.GetAllItemIds()) {
-        data.GetTutorialData().insert(data.GetTutorialData().end(), {ItemId(item), ItemId(item) + 1});
-    }
+    Staging::SkipBoosterHints();
     data.SetGold(gold);
     Staging::OpenMenu(game);
     Staging::OpenRestaurant(game, 1, tab);

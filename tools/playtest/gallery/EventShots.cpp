@@ -5,39 +5,30 @@
 #include "events/seasons/HalloweenPanelController.h"
 #include "foundation/config/LevelRules.h"
 #include "foundation/data/TimeStamps.h"
-#include "playtest/Staging.h"
 #include "playtest/bot/Bot.h"
-#include "playtest/events/StagedEvent.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/staging/StagedEvent.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
 
 using namespace std::chrono_literals;
 
-void OpenMap(Driver& game, int chapter, int levelsWon) {
-    Staging::EnterEventWindow(game, chapter, levelsWon);
-    Staging::OpenEventMap(game, chapter);
-}
-
 void TapKeyBox(Driver& game, int chapter, int levelsWon) {
-    OpenMap(game, chapter, levelsWon);
+    Staging::EnterEventMap(game, chapter, levelsWon);
     game.TapWhenReady("KeyBox");
     game.Wait(1.5);
 }
 
 void PlayLevel(Driver& game, int chapter, int level, Pace pace) {
-    OpenMap(game, chapter, level - 1);
+    Staging::EnterEventMap(game, chapter, level - 1);
     Staging::StartSelectedLevel(game);
     Autoplay(game, pace);
     game.Wait(1);
 }
 
-void OpenChristmas(Driver& game) {
-    Staging::SkipTo(game, 2027y / 12 / 20);
-    Staging::OpenSettledMenu(game);
-    game.Wait(1.5);
-}
+void OpenChristmas(Driver& game) { Staging::OpenMenuOn(game, 2027y / 12 / 20); }
 
 void OpenHalloween(Driver& game, std::chrono::year_month_day day) {
     Staging::SkipTo(game, day);
@@ -48,7 +39,7 @@ void OpenHalloween(Driver& game, std::chrono::year_month_day day) {
 const Register<GalleryShot> kShots{
     {"event-baking-hint",
      [](Driver& game) {
-         OpenMap(game, kItalyChapter, 0);
+         Staging::EnterEventMap(game, kItalyChapter, 0);
          Staging::AllowHints(game);
          Staging::StartSelectedLevel(game);
          Staging::TapHintsUntil(game, "tut_bake_dish");
@@ -63,8 +54,8 @@ const Register<GalleryShot> kShots{
          Staging::OpenSettledMenu(game);
          SpawnPanel<EventMessagePanel>(kItalyChapter, UtcStamp() + 5 * kSecondsPerHour);
      }},
-    {"event-map-first", [](Driver& game) { OpenMap(game, kBbqChapter, 0); }},
-    {"event-map-box-ready", [](Driver& game) { OpenMap(game, kItalyChapter, 10); }},
+    {"event-map-first", [](Driver& game) { Staging::EnterEventMap(game, kBbqChapter, 0); }},
+    {"event-map-box-ready", [](Driver& game) { Staging::EnterEventMap(game, kItalyChapter, 10); }},
     {"event-box-preview", [](Driver& game) { TapKeyBox(game, kItalyChapter, 13); }},
     {"event-box-reward", [](Driver& game) { TapKeyBox(game, kItalyChapter, 10); }},
     {"event-win", [](Driver& game) { PlayLevel(game, kBbqChapter, 7, {}); }},

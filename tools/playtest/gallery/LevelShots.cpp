@@ -12,7 +12,7 @@
 #include "level/panels/WinPanelController.h"
 #include "platform/Preferences.h"
 #include "playtest/gallery/Gallery.h"
-#include "playtest/level/StagedLevel.h"
+#include "playtest/staging/StagedLevel.h"
 
 namespace zestora {
 namespace {

@@ -11,8 +11,8 @@
 #include "menu/zones/UnlockPanels.h"
 #include "menu/zones/Zones.h"
 #include "platform/Preferences.h"
-#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
@@ -23,7 +23,7 @@ MainMenuController& ShowStreet(Driver& game, int chapter = 1, int level = 15) {
     Preferences::Instance().SetInt("zone_index", Zones::Of(chapter));
     DataController::Instance().SetGold(1240);
     DataController::Instance().SetRuby(37);
-    SceneController::Instance().IsMenuLoaded = true;
+    Staging::SkipOpeningOffer();
     Staging::OpenMenu(game);
     return *Find<MainMenuController>();
 }

@@ -1,11 +1,10 @@
 // The quests, the achievements, the ice-cream truck and the piggy bank.
 #include "foundation/data/DataController.h"
-#include "foundation/shell/SceneController.h"
 #include "liveops/achievements/AchivementController.h"
 #include "liveops/quests/QuestController.h"
 #include "platform/Preferences.h"
-#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
@@ -21,7 +20,7 @@ void OpenMenu(Driver& game, int truckLevel = 0, int piggyRubies = 40) {
     data.SetIceCreamLevel(truckLevel);
     data.GetTutorialData().push_back(102001);
     Preferences::Instance().SetInt("piggy_value", piggyRubies);
-    SceneController::Instance().IsMenuLoaded = true;  // no opening offer
+    Staging::SkipOpeningOffer();
     Staging::OpenMenu(game);
     game.WaitFor([] { return !QuestController::Instance().ActiveQuests().empty(); });
 }

@@ -1,12 +1,11 @@
 #include "engine/core/Log.h"
 #include "foundation/data/DataController.h"
-#include "foundation/shell/SceneController.h"
 #include "liveops/goldpass/BattlePassDataController.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "liveops/profile/PlayerProfile.h"
 #include "platform/Preferences.h"
-#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
@@ -23,7 +22,7 @@ void Visit(Driver& game, std::initializer_list<const char*> taps) {
     data.GetBattlePassData().ClaimedDatas = {{1, data.GPPurchaseZone(0), true}, {2, false, true}};
     Preferences::Instance().SetInt(GoldPassGate::kStarsKey, 2);
     Preferences::Instance().SetInt("received_progress", 4);
-    SceneController::Instance().IsMenuLoaded = true;
+    Staging::SkipOpeningOffer();
     Staging::OpenMenu(game);
     for (const char* name : taps) {
         if (!game.TapWhenReady(name)) Log::Error("No tap reaches {}", name);

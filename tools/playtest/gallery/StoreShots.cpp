@@ -3,11 +3,10 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/TimeStamps.h"
-#include "foundation/shell/SceneController.h"
 #include "platform/ads/DemoAdMediation.h"
-#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
-#include "playtest/level/StagedLevel.h"
+#include "playtest/staging/StagedLevel.h"
+#include "playtest/staging/Staging.h"
 #include "store/ads/AdsController.h"
 #include "store/inlevel/BuyOrWatchAdsItemPanel.h"
 #include "store/offers/ChallengePackController.h"
@@ -30,7 +29,7 @@ GalleryShot InMenu(const std::string& name, Step step, float spent = 0, int leve
     return {"store-" + name, [=](Driver& game) {
                 Staging::WinUpTo(game, 1, level);
                 PlayerClassifyController::Instance().RecordPurchase(spent);
-                SceneController::Instance().IsMenuLoaded = true;
+                Staging::SkipOpeningOffer();
                 Staging::OpenMenu(game);
                 step(game);
             }};

@@ -1,9 +1,9 @@
 // Every step of every tutorial scene, and each kind of hint.
 #include "engine/core/Log.h"
-#include "playtest/Staging.h"
 #include "playtest/gallery/Gallery.h"
-#include "playtest/level/StagedLevel.h"
-#include "playtest/tutorials/OpenTutorial.h"
+#include "playtest/staging/OpenTutorial.h"
+#include "playtest/staging/StagedLevel.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {

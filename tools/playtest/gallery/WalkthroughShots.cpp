@@ -1,8 +1,8 @@
 // Every step of every walkthrough of the main menu.
 #include "engine/core/Log.h"
 #include "playtest/gallery/Gallery.h"
-#include "playtest/tutorials/OpenTutorial.h"
-#include "playtest/tutorials/OpenWalkthrough.h"
+#include "playtest/staging/OpenTutorial.h"
+#include "playtest/staging/OpenWalkthrough.h"
 
 namespace zestora {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
+#include "foundation/kit/SystemPanel.h"
 #include "foundation/online/LoginType.h"
 #include "foundation/online/account/AccountAlert.h"
 #include "foundation/online/account/AccountKeys.h"
@@ -16,15 +17,6 @@ namespace zestora {
 namespace {
 
 constexpr const char* kReadPermission = "public_profile";
-
-// A sign-in outlasts the scene in which it began.
-template <class T, class Done>
-T& SpawnAboveScenes(Done done) {
-    T& panel = KeepPanel<T>(Scenes::Persistent(), std::move(done));
-    panel.destroyOnClose = true;
-    panel.OnShow();
-    return panel;
-}
 
 }  // namespace
 

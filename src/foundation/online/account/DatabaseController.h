@@ -31,7 +31,7 @@ public:
     // The last copy read.
     const DatabaseClient& CloudCopy() const { return data; }
 
-    // Requests the picture and caches it for the ProfilePicControllers.
+    // Requests the picture and caches it for every ProfilePicController.
     void GetFacebookProfilePicture();
 
 private:

@@ -7,7 +7,7 @@
 #include "foundation/data/TimeStamps.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/online/LoginType.h"
-#include "foundation/ports/ShellPorts.h"
+#include "foundation/ports/GoldPassStartUp.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/online/account/AccountKeys.h"
 #include "foundation/online/account/DatabaseController.h"
 #include "foundation/online/account/LoginPanelController.h"
-#include "foundation/ports/ShellPorts.h"
+#include "foundation/ports/GiftCodeEntry.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/Links.h"
 #include "foundation/shell/SceneController.h"

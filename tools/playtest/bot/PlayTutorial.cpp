@@ -1,4 +1,4 @@
-#include "playtest/tutorials/PlayTutorial.h"
+#include "playtest/bot/PlayTutorial.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,8 +10,8 @@
 #include "foundation/shell/UIController.h"
 #include "level/customers/CustomerController.h"
 #include "level/loop/GameController.h"
-#include "playtest/kitchens/OpenKitchen.h"
-#include "playtest/tutorials/OpenTutorial.h"
+#include "playtest/staging/OpenKitchen.h"
+#include "playtest/staging/OpenTutorial.h"
 #include "stations/kitchen/Kitchen.h"
 #include "stations/kitchen/KitchenFile.h"
 #include "tutorials/hints/HintPanels.h"

@@ -1,4 +1,4 @@
-#include "playtest/balance/Workers.h"
+#include "playtest/Workers.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

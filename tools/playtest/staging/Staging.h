@@ -1,6 +1,7 @@
 // Short cuts to a point in the game, shared by the gallery and the tests.
 #pragma once
 
+#include "foundation/data/DataController.h"
 #include "menu/detail/DetailPanelController.h"
 #include "playtest/Driver.h"
 
@@ -13,6 +14,12 @@ void LoadSave(Driver& game);
 void AllowHints(Driver& game);
 // Nor does it show walkthroughs, until this is called.
 void AllowWalkthroughs(Driver& game);
+
+// The menu then opens as on a later visit, without an offer.
+void SkipOpeningOffer();
+// Marks the hints of a booster, or of them all, as seen.
+void SkipBoosterHints(ItemType booster);
+void SkipBoosterHints();
 
 // Wins the restaurant's levels up to that one, each until it gives its key. Every configured restaurant before it
 // is won and completed. Nothing is paid.

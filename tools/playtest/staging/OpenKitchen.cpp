@@ -1,4 +1,4 @@
-#include "playtest/kitchens/OpenKitchen.h"
+#include "playtest/staging/OpenKitchen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "playtest/tutorials/OpenWalkthrough.h"
+#include "playtest/staging/OpenWalkthrough.h"
 
 #include <algorithm>
 
@@ -6,10 +6,9 @@
 #include "engine/scene/Find.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
-#include "foundation/shell/SceneController.h"
 #include "menu/hub/LevelUpPanelController.h"
 #include "menu/upgrades/MachineUpgradeController.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
@@ -19,10 +18,10 @@ constexpr int kPlentyOfGold = 1000;
 
 DataController& Data() { return DataController::Instance(); }
 
-void SkipBoosterHints() {
+void SkipUnlockedBoosters() {
     for (const ItemType booster : Data().GetAllItemIds()) {
         if (!Data().IsItemUnlocked(booster)) continue;
-        for (const int hint : {ItemId(booster), ItemId(booster) + 1}) Data().HasRestaurantTutorial(hint);
+        Staging::SkipBoosterHints(booster);
         Data().SetUnlockPopupShown(booster);
     }
 }
@@ -30,9 +29,9 @@ void SkipBoosterHints() {
 void ComeUpTo(Driver& game, int level) {
     Staging::WinUpTo(game, 1, level);
     Staging::AllowWalkthroughs(game);
-    SceneController::Instance().IsMenuLoaded = true;
+    Staging::SkipOpeningOffer();
     if (level > 0) Data().HasRestaurantTutorial(kFirstRestaurantTutorial);
-    SkipBoosterHints();
+    SkipUnlockedBoosters();
 }
 
 void Win(Driver& game, int level) {

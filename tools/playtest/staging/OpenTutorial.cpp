@@ -1,4 +1,4 @@
-#include "playtest/tutorials/OpenTutorial.h"
+#include "playtest/staging/OpenTutorial.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "menu/levels/TutorialLevels.h"
-#include "playtest/kitchens/OpenKitchen.h"
+#include "playtest/staging/OpenKitchen.h"
 #include "stations/kitchen/KitchenFile.h"
 #include "tutorials/lessons/Lesson.h"
 #include "tutorials/overlay/TutorialOverlay.h"

@@ -11,12 +11,18 @@ void OpenSettledMenu(Driver& game);
 // Moves the clock to noon of that day.
 void SkipTo(Driver& game, std::chrono::year_month_day day);
 
-// The same menu, ten hours into that event's first window. Its levels are won up to `levelsWon`, and every key box
+// Opens the settled menu on that day, and gives the season's panel time to open.
+void OpenMenuOn(Driver& game, std::chrono::year_month_day day);
+
+// The settled menu, ten hours into that event's first window. Its levels are won up to `levelsWon`, and every key box
 // before the last of them has been opened.
 void EnterEventWindow(Driver& game, int chapter, int levelsWon = 0);
 
 // Taps the event's banner and waits until its map has come to rest.
 void OpenEventMap(Driver& game, int chapter);
+
+// EnterEventWindow, then OpenEventMap.
+void EnterEventMap(Driver& game, int chapter, int levelsWon);
 
 // Taps Play on an open map and waits until the level is running.
 bool StartSelectedLevel(Driver& game);

@@ -1,32 +1,32 @@
-#include "playtest/events/StagedEvent.h"
+#include "playtest/staging/StagedEvent.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Find.h"
 #include "engine/text/Language.h"
 #include "events/data/EventBoxes.h"
 #include "events/data/EventDataController.h"
-#include "foundation/data/DataController.h"
 #include "foundation/data/TimeStamps.h"
-#include "foundation/shell/SceneController.h"
 #include "level/loop/GameController.h"
 #include "menu/hub/EventWindow.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora::Staging {
 
 void OpenSettledMenu(Driver& game) {
     WinUpTo(game, 1, 13);
-    auto& data = DataController::Instance();
-    for (const ItemType booster : data.GetAllItemIds()) {
-        data.HasRestaurantTutorial(ItemId(booster));
-        data.HasRestaurantTutorial(ItemId(booster) + 1);
-    }
-    SceneController::Instance().IsMenuLoaded = true;
+    SkipBoosterHints();
+    SkipOpeningOffer();
     OpenMenu(game);
 }
 
 void SkipTo(Driver& game, std::chrono::year_month_day day) {
     game.Skip(ConvertToUnixTime(std::chrono::sys_days(day) + std::chrono::hours(12)) - UtcStamp());
+}
+
+void OpenMenuOn(Driver& game, std::chrono::year_month_day day) {
+    SkipTo(game, day);
+    OpenSettledMenu(game);
+    game.Wait(1.5);
 }
 
 void EnterEventWindow(Driver& game, int chapter, int levelsWon) {
@@ -41,6 +41,11 @@ void EnterEventWindow(Driver& game, int chapter, int levelsWon) {
 void OpenEventMap(Driver& game, int chapter) {
     if (!game.TapWhenReady(fmt::format("Event{}", chapter))) Log::Error("Event {} has no banner to tap", chapter);
     game.Wait(2);
+}
+
+void EnterEventMap(Driver& game, int chapter, int levelsWon) {
+    EnterEventWindow(game, chapter, levelsWon);
+    OpenEventMap(game, chapter);
 }
 
 bool TapHintsUntil(Driver& game, const char* textKey) {

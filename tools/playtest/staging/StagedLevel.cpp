@@ -1,9 +1,9 @@
-#include "playtest/level/StagedLevel.h"
+#include "playtest/staging/StagedLevel.h"
 
 #include "engine/scene/Scenes.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
-#include "playtest/kitchens/OpenKitchen.h"
+#include "playtest/staging/OpenKitchen.h"
 #include "stations/kitchen/KitchenFile.h"
 
 namespace zestora {

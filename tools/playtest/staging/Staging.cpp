@@ -1,4 +1,4 @@
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 
 #include <algorithm>
 
@@ -6,8 +6,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Node.h"
 #include "foundation/config/LevelDataController.h"
-#include "foundation/data/DataController.h"
-#include "foundation/ports/ShellPorts.h"
+#include "foundation/ports/GoldPassStartUp.h"
 #include "foundation/shell/SceneController.h"
 #include "menu/hub/MainMenuController.h"
 #include "tutorials/hints/EventManager.h"
@@ -52,6 +51,17 @@ void AllowHints(Driver& game) {
 void AllowWalkthroughs(Driver& game) {
     LoadSave(game);
     Walkthroughs::Instance().SetEnabled(true);
+}
+
+void SkipOpeningOffer() { SceneController::Instance().IsMenuLoaded = true; }
+
+void SkipBoosterHints(ItemType booster) {
+    for (const int hint : {ItemId(booster), ItemId(booster) + 1})
+        DataController::Instance().HasRestaurantTutorial(hint);
+}
+
+void SkipBoosterHints() {
+    for (const ItemType booster : DataController::Instance().GetAllItemIds()) SkipBoosterHints(booster);
 }
 
 void WinUpTo(Driver& game, int chapter, int level) {
