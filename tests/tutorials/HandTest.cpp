@@ -1,6 +1,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
-#include "playtest/Staging.h"
+#include "playtest/staging/Staging.h"
 #include "tests/support/GameTest.h"
 #include "tutorials/overlay/InstructionCanvasController.h"
 #include "tutorials/overlay/InstructionController.h"

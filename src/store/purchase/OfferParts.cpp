@@ -34,8 +34,7 @@ Node& AddRemoveAdsMark(Node& parent, Vec2 at, float width) {
 std::string OfferTime(int seconds) {
     const int left = std::max(0, seconds);
     const int hours = GetHours(left);
-    const std::string rest =
-        fmt::format("{}m {}s", GetMinutes(left), GetSeconds(left));
+    const std::string rest = fmt::format("{}m {}s", GetMinutes(left), GetSeconds(left));
     return hours > 0 ? fmt::format("{}h {}", hours, rest) : rest;
 }
 
