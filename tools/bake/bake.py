@@ -100,7 +100,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source", metavar="SOURCE_DIR", type=Path)
     parser.add_argument("out", metavar="OUT_DIR", type=Path)
-    parser.add_argument("--scales", type=scale_list, default=[1], help="pixels per design pixel, e.g. 0.75,1,2")
+    parser.add_argument("--scales", type=scale_list, default=[1], help="pixels per design pixel, e.g. 0.667,1,2")
     arguments = parser.parse_args()
     try:
         faults = Bake(arguments.source, arguments.out, arguments.scales).run()

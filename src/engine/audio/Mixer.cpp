@@ -18,6 +18,11 @@ constexpr int kTrackChannel = 0;
 constexpr int kEffectsGroup = 1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
+constexpr int kFullVolume = MIX_MAX_VOLUME / Limiter::kHeadroom;
+
+void Limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+}
 
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
@@ -44,10 +49,14 @@ Mixer::Mixer() {
     }
     Mix_AllocateChannels(kChannels);
     Mix_GroupChannels(kTrackChannel + 1, kChannels - 1, kEffectsGroup);
+    Mix_Volume(kAllChannels, kFullVolume);
+    Mix_VolumeMusic(kFullVolume);
+    Mix_SetPostMix(Limit, &limiter);
 }
 
 Mixer::~Mixer() {
     if (!isOpen) return;
+    Mix_SetPostMix(nullptr, nullptr);
     music.reset();
     track.reset();
     effects.clear();
@@ -69,7 +78,7 @@ void Mixer::Play(Audio::Voice voice, const std::filesystem::path& file, float vo
     if (channel < 0) channel = Mix_GroupOldest(kEffectsGroup);
     if (channel < 0) return;
     voices[channel] = voice;
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * kFullVolume));
     Mix_PlayChannel(channel, effect->second.get(), 0);
 }
 
@@ -109,7 +118,7 @@ void Mixer::PlayTrack(std::vector<std::int16_t> samples) {
 
 void Mixer::SetTrack(bool paused, bool muted) {
     if (!isOpen) return;
-    Mix_Volume(kTrackChannel, muted ? 0 : MIX_MAX_VOLUME);
+    Mix_Volume(kTrackChannel, muted ? 0 : kFullVolume);
     paused ? Mix_Pause(kTrackChannel) : Mix_Resume(kTrackChannel);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Limiter.h"
 
 struct Mix_Chunk;
 
@@ -46,6 +47,7 @@ private:
 
     bool isOpen = false;
     bool isMusicPaused = false;
+    Limiter limiter;  // used on the device's thread
     std::array<Audio::Voice, kChannels> voices{};
     std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> effects;
     std::shared_ptr<void> music;

@@ -10,11 +10,12 @@
 namespace zestora {
 namespace {
 
-// A small window gets a bake of its own, which nearly halves the memory and the loading time of its scenes.
+// A small window gets a bake of its own, which halves the memory and the loading time of its scenes.
 float ScaleFor(float density) {
-    constexpr float kSmall = 0.75f;
+    constexpr float kSmall = 0.667f;
+    constexpr float kSmallUpTo = 0.72f;
     constexpr float kDoubleAbove = 1.25f;
-    if (density <= kSmall) return kSmall;
+    if (density <= kSmallUpTo) return kSmall;
     return density > kDoubleAbove ? 2 : 1;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/gfx/Atlases.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/gl/Renderer.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/window/GlSurface.h"
 #include "engine/window/Window.h"
 
@@ -37,6 +38,10 @@ struct Display::Body {
 
 Display::Display(Window* window) : body(std::make_unique<Body>()) {
     if (window) body->surface = window->surface.get();
+    // Countdowns and scores bring their digits one by one, and a new glyph costs more than a whole frame.
+    Engine& engine = Engine::Current();
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+        engine.Module<GlyphAtlas>().Find(engine.Module<Fonts>().Find(digit));
 }
 
 Display::~Display() = default;

@@ -39,7 +39,6 @@ void Painter::Begin(Vec2 viewSize, float screenPixelsPerDesignPixel) {
     clip = view = Rect::Around({0, 0}, viewSize);
     density = screenPixelsPerDesignPixel;
     batchCount = 0;
-    topBatch = {};
 }
 
 void Painter::Paint(const Material& material, std::span<const Vertex> quads) {
@@ -64,19 +63,29 @@ Painter::Batch& Painter::BatchFor(const Material& material, const Rect& bounds) 
     const int bottom = Cell(bounds.min.y, view.min.y, view.max.y, kRows);
     const int top = Cell(bounds.max.y, view.min.y, view.max.y, kRows);
 
-    std::uint16_t index = 0;
-    for (int row = bottom; row <= top; ++row) {
-        const std::uint16_t* cells = topBatch[row].data();
-        for (int column = left; column <= right; ++column) index = cells[column] > index ? cells[column] : index;
+    const Row columns = ~Row() >> (kColumns - 1 - (right - left)) << left;
+    const auto liesUnder = [&](const Cells& cells) {
+        Row any;
+        for (int row = bottom; row <= top; ++row) any |= cells[row];
+        return (any & columns).any();
+    };
+
+    std::size_t index = batchCount;
+    for (std::size_t earlier = batchCount; earlier-- > 0;) {
+        if (batches[earlier].material == material) index = earlier;
+        if (liesUnder(painted[earlier])) break;
     }
-    while (index < batchCount && batches[index].material != material) ++index;
     if (index == batchCount) {
-        if (batchCount++ == batches.size()) batches.emplace_back();
+        if (batchCount++ == batches.size()) {
+            batches.emplace_back();
+            painted.emplace_back();
+        }
         batches[index].material = material;
         batches[index].quads.clear();
         batches[index].isTranslucent = false;
+        painted[index] = {};
     }
-    for (int row = bottom; row <= top; ++row) std::fill_n(&topBatch[row][left], right - left + 1, index);
+    for (int row = bottom; row <= top; ++row) painted[index][row] |= columns;
     return batches[index];
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -61,6 +62,9 @@ public:
 private:
     static constexpr int kColumns = 128;
     static constexpr int kRows = 72;
+    // Of a grid over the view.
+    using Row = std::bitset<kColumns>;
+    using Cells = std::array<Row, kRows>;
 
     Batch& BatchFor(const Material& material, const Rect& bounds);
     void AddClipped(Batch& batch, std::span<const Vertex> quad) const;
@@ -70,8 +74,7 @@ private:
     float density = 1;
     std::vector<Batch> batches;  // the first `batchCount`; the rest keep their memory for later frames
     std::size_t batchCount = 0;
-    // For each cell of a grid over the view, the last batch that paints there.
-    std::array<std::array<std::uint16_t, kColumns>, kRows> topBatch{};
+    std::vector<Cells> painted;  // by batch
 };
 
 }  // namespace zestora

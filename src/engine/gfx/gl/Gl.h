@@ -28,7 +28,6 @@ namespace zestora {
     X(Finish)                   \
     X(GenBuffers)               \
     X(GenTextures)              \
-    X(GenerateMipmap)           \
     X(GetProgramiv)             \
     X(GetUniformLocation)       \
     X(LinkProgram)              \

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <future>
 
 namespace zestora {
@@ -22,6 +23,30 @@ Image Premultiplied(Image image) {
 
 // A page that cannot be read is logged, and its pictures are invisible.
 Image ReadPage(const Texture* page) { return Premultiplied(Image::Load(page->file).value_or(Image(1, 1))); }
+
+// The next mipmap level, in place. A software driver that makes them itself keeps the page long after it is dropped.
+void Halve(Image& image) {
+    const int width = std::max(1, image.width / 2);
+    const int height = std::max(1, image.height / 2);
+    const int across = image.width > 1 ? Image::kChannels : 0;
+    const int down = image.height > 1 ? image.width * Image::kChannels : 0;
+    std::uint8_t* mean = image.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* at = image.At(0, 2 * y);
+        for (int x = 0; x < width; ++x, at += across) {
+            for (int channel = 0; channel < Image::kChannels; ++channel, ++at) {
+                *mean++ = static_cast<std::uint8_t>((at[0] + at[across] + at[down] + at[down + across] + 2) / 4);
+            }
+        }
+    }
+    image.width = width;
+    image.height = height;
+}
+
+std::uintmax_t FileSize(const Texture* page) {
+    std::error_code missing;
+    return std::filesystem::file_size(page->file, missing);
+}
 
 }  // namespace
 
@@ -52,7 +77,7 @@ void TextureCache::BeginFrame(const std::vector<const Texture*>& needed, float a
             case Texture::Source::Distances: Upload(*texture, texture->image); break;
         }
     }
-    if (!pages.empty()) LoadPages(pages);
+    if (!pages.empty()) LoadPages(std::move(pages));
     Evict(budget / 2, kLongIdleFrames);
 }
 
@@ -62,18 +87,20 @@ const TextureCache::Entry& TextureCache::Bind(const Texture& texture) const {
     return entry;
 }
 
-void TextureCache::LoadPages(const std::vector<const Texture*>& pages) {
+void TextureCache::LoadPages(std::vector<const Texture*> pages) {
     // Several new pages at once mean a new scene, and the old scene's pages are not coming back soon.
     Evict(pages.size() > 1 ? 0 : budget, 1);
     // The driver holds on to deleted textures until it has finished a later frame.
     gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.Finish();
+    // A page is held twice while it is handed over, so the largest go first, while there is most room.
+    std::ranges::sort(pages, std::greater{}, FileSize);
     std::vector<std::future<Image>> images;
     for (const Texture* page : pages) images.push_back(std::async(std::launch::async, ReadPage, page));
     for (std::size_t i = 0; i < pages.size(); ++i) Upload(*pages[i], images[i].get());
 }
 
-void TextureCache::Upload(const Texture& texture, const Image& premultiplied) {
+void TextureCache::Upload(const Texture& texture, Image premultiplied) {
     Entry& entry = entries.at(&texture);
     if (entry.name == 0) gl.GenTextures(1, &entry.name);
     gl.BindTexture(GL_TEXTURE_2D, entry.name);
@@ -87,13 +114,16 @@ void TextureCache::Upload(const Texture& texture, const Image& premultiplied) {
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? kSmallestMipLevel : 0);
     gl.TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, hasMipmaps ? kMipBias : 0);
-    const GLint format = isGlyphs ? GL_LUMINANCE : GL_RGBA;
-    gl.TexImage2D(GL_TEXTURE_2D, 0, format, premultiplied.width, premultiplied.height, 0, format, GL_UNSIGNED_BYTE,
-                  premultiplied.pixels.data());
-    if (hasMipmaps) gl.GenerateMipmap(GL_TEXTURE_2D);
-
     entry.isOpaque = !isGlyphs && premultiplied.IsOpaque();
     entry.bytes = premultiplied.pixels.size() * (hasMipmaps ? 4 : 3) / 3;
+
+    const GLint format = isGlyphs ? GL_LUMINANCE : GL_RGBA;
+    for (int level = 0;; ++level) {
+        gl.TexImage2D(GL_TEXTURE_2D, level, format, premultiplied.width, premultiplied.height, 0, format,
+                      GL_UNSIGNED_BYTE, premultiplied.pixels.data());
+        if (!hasMipmaps || level == kSmallestMipLevel || premultiplied.width * premultiplied.height == 1) break;
+        Halve(premultiplied);
+    }
 }
 
 // Drops the textures that were drawn longest ago.

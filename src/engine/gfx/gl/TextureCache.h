@@ -31,8 +31,8 @@ public:
     const Entry& Bind(const Texture& texture) const;
 
 private:
-    void LoadPages(const std::vector<const Texture*>& pages);
-    void Upload(const Texture& texture, const Image& premultiplied);
+    void LoadPages(std::vector<const Texture*> pages);
+    void Upload(const Texture& texture, Image premultiplied);
     void Evict(std::size_t downToBytes, std::uint64_t idleFrames);
 
     const Gl& gl;
