@@ -1,8 +1,10 @@
 #include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/shell/UIController.h"
 #include "liveops/truck/IceCreamController.h"
 #include "menu/detail/DetailPanelController.h"
+#include "menu/ports/MenuWalkthroughs.h"
 #include "menu/upgrades/UpgradeItem.h"
 #include "menu/upgrades/UpgradeWithRubyPanel.h"
 #include "platform/Analytics.h"
@@ -54,6 +56,16 @@ TEST_F(WalkthroughTest, TheToolsAreUpgradedForRealWithoutWaiting) {
     EXPECT_EQ(kPlates.Level(), 2);
     EXPECT_EQ(Data().Gold(), goldLeft);
     EXPECT_THAT(ReadAnalyticsLog(), Contains(HasSubstr("tut_tool_upgrade")).Times(2));
+}
+
+TEST_F(WalkthroughTest, APointerWhoseControlIsGoneGivesTheBackKeyBack) {
+    Staging::OpenMenu(game);
+    Staging::AllowWalkthroughs(game);
+    Node& control = Scenes::ActiveRoot().AddChild("Control").Sized(100, 100);
+    UIController::Instance().CanBack = false;
+    Find<MenuWalkthroughs>()->PointAt(control, "Tap here", {});
+    control.SetActive(false);
+    ExpectEnded();
 }
 
 TEST_F(WalkthroughTest, TheToasterAloneLeadsBackToTheLevels) {

@@ -32,8 +32,11 @@ bool IsUncovered(const Walkthrough& walkthrough) {
 
 // The one asked for last goes first, so that a walkthrough which leads into another is followed through.
 void Walkthroughs::Update() {
-    if (runner && IsOver(current)) runner->Stop();
-    std::erase_if(waiting, IsOver);
+    const bool isCutShort = runner && IsOver(current);
+    if (isCutShort) runner->Stop();
+    const bool isDropped = std::erase_if(waiting, IsOver) > 0;
+    // Whoever asked for it may have switched the back key off, counting on a last tap that will now never come.
+    if ((isCutShort || isDropped) && !Find<TutorialRunner>()) UIController::Instance().CanBack = true;
     if (waiting.empty() || Find<TutorialRunner>()) return;
     const auto next = std::find_if(waiting.rbegin(), waiting.rend(), IsUncovered);
     if (next == waiting.rend()) return;
