@@ -23,7 +23,6 @@ namespace StandardEvent {
 constexpr const char* kEarnVirtualCurrency = "earn_virtual_currency";
 constexpr const char* kSpendVirtualCurrency = "spend_virtual_currency";
 constexpr const char* kLevelStart = "level_start";
-constexpr const char* kLevelEnd = "level_end";
 constexpr const char* kTutorialBegin = "tutorial_begin";
 constexpr const char* kTutorialComplete = "tutorial_complete";
 }  // namespace StandardEvent

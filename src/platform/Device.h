@@ -33,8 +33,7 @@ public:
     void Vibrate();
     int VibrationCount() const { return vibrations; }
 
-    // A desktop has no consent prompt and no advertising identifier.
-    TrackingConsent TrackingStatus() const { return TrackingConsent::NotDetermined; }
+    // A desktop has no advertising identifier.
     std::string AdvertisingId() const { return {}; }
 
 private:

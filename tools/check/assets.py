@@ -18,7 +18,7 @@ KITCHEN_ENDING = r"(_(idle|raw|cooking|done|burned))?(_[123])?"
 NAME = re.compile(r"[\w{}]*/[\w{}.-]*")
 VARIABLE = re.compile(r"\{\w*\}")
 JOINED = re.compile(project.STRING + r"(\s*\+)?")
-PLAYED_CLIP = re.compile(r'(?:\.|->)(?:Play|ClipLength)\("([^"/]+)"')
+PLAYED_CLIP = re.compile(r'(?:\.|->)Play\("([^"/]+)"')
 
 
 def pictures():

@@ -77,10 +77,6 @@ Rig& Rig::Play(const std::string& clipName, bool loop, float clipSpeed) {
 
 bool Rig::HasClip(const std::string& clipName) const { return data->clips.contains(clipName); }
 
-float Rig::ClipLength(const std::string& clipName) const {
-    return HasClip(clipName) ? data->clips.at(clipName).length : 0;
-}
-
 Node* Rig::Part(const std::string& partName) const {
     const auto found = std::ranges::find(data->parts, partName, &RigPart::name);
     return found == data->parts.end() ? nullptr : parts[found - data->parts.begin()].node;

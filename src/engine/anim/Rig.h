@@ -26,7 +26,6 @@ public:
     // Starts the clip from its beginning. One that does not loop holds its last pose.
     Rig& Play(const std::string& clipName, bool loop = true, float clipSpeed = 1);
     bool HasClip(const std::string& clipName) const;
-    float ClipLength(const std::string& clipName) const;
     const std::string& CurrentClip() const { return currentName; }
 
     // The node of a part, to hang things on. Parts are posed only when drawn, so rules must not read their place.

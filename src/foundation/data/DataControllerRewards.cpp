@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "platform/Preferences.h"
 
@@ -107,7 +108,7 @@ void DataController::CheckCountFrame() const {
         if (zone++ > gameData.goldPassZone) break;
         if (HasClaimedFrame(pass)) ++frames;
     }
-    Preferences::Instance().SetInt("frame_count_max", frames);
+    Preferences::Instance().SetInt(kFramesEarnedKey, frames);
 }
 
 }  // namespace zestora

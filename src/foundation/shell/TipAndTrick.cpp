@@ -5,6 +5,7 @@
 #include "engine/text/Text.h"
 #include "foundation/config/ConfigDocument.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "platform/Preferences.h"
 
@@ -13,7 +14,6 @@ namespace zestora {
 namespace {
 
 constexpr const char* kDayCountKey = "total_day_play";
-constexpr const char* kLastDateKey = "last_date";
 constexpr const char* kCountedDateKey = "total_day_play_date";
 constexpr int kLastNewDay = 7;
 constexpr int kLastCasualDay = 15;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "liveops/goldpass/BattlePassDataController.h"
 #include "platform/Preferences.h"
@@ -47,7 +48,7 @@ bool IsOpenGoldPass() {
 
 Phrase Message() {
     if (SecondsLeft() < 0) return Tr("goldpass_time_out_message");
-    const bool leftBehind = Preferences::Instance().GetInt("zone_index") < DataController::Instance().GoldPassZone();
+    const bool leftBehind = Preferences::Instance().GetInt(kZoneKey) < DataController::Instance().GoldPassZone();
     return leftBehind ? Tr("goldpass_completed_message") : Tr("goldpass_locked_message");
 }
 

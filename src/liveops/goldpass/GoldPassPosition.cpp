@@ -1,6 +1,7 @@
 #include "liveops/goldpass/GoldPassPosition.h"
 
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/kit/Kit.h"
 #include "liveops/goldpass/BattlePassDataController.h"
 #include "liveops/goldpass/GoldPassGate.h"
@@ -11,7 +12,7 @@ namespace zestora {
 bool GoldPassPosition::Init() {
     auto& pass = BattlePassDataController::Instance();
     pass.LoadDataDefault();
-    const int zonesAhead = Preferences::Instance().GetInt("zone_index") - DataController::Instance().GoldPassZone();
+    const int zonesAhead = Preferences::Instance().GetInt(kZoneKey) - DataController::Instance().GoldPassZone();
     const bool isPast = zonesAhead < 0;
     const int level = isPast ? BattlePassDataController::MAX_BPLEVEL : pass.LevelGoldPass();
     const int maxLevel = isPast ? BattlePassDataController::MAX_BPLEVEL : std::ssize(pass.Levels());

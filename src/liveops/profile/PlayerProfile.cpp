@@ -1,6 +1,7 @@
 #include "liveops/profile/PlayerProfile.h"
 
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/online/LoginType.h"
 #include "foundation/online/account/AccountKeys.h"
 #include "platform/Preferences.h"
@@ -9,7 +10,6 @@ namespace zestora::PlayerProfile {
 namespace {
 
 constexpr const char* kFrameChoiceKey = "frame_select_count";
-constexpr const char* kFramesEarnedKey = "frame_count_max";
 constexpr const char* kNameKey = "user_name";
 
 int AvatarChoice() { return Preferences::Instance().GetInt(kAvatarChoiceKey, kProfilePictureAvatar); }

@@ -20,6 +20,11 @@ inline const Vec2 kFrameCentre{60, -84};
 inline const Vec2 kCardCentre{385, 0};
 inline const Vec2 kShelfWindow{716, 690};
 
+// What a card's content may take up, and the card's one big button.
+constexpr float kCardWidth = 684;
+inline const Vec2 kActionPlace{0, -306};
+inline const Vec2 kActionSize{440, 124};
+
 // `look` is "levels", "machines" or "ingredients". The content starts under the awning and is empty.
 ScrollView& AddCabinet(Node& page, const std::string& look);
 // A board across the cabinet, whose top is at `y`.

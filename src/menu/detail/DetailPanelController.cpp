@@ -12,6 +12,7 @@
 #include "menu/hub/MainMenuController.h"
 #include "menu/levels/LevelRange.h"
 #include "menu/levels/LevelSelectorController.h"
+#include "menu/levels/TutorialLevels.h"
 #include "menu/ports/MenuWalkthroughs.h"
 #include "menu/upgrades/MachineUpgradeController.h"
 #include "platform/Preferences.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr double kBeforeShowing = 0.1;
 constexpr int kSecondJobTutorial = 62;
-constexpr int kSecondJobLevel = 11;
 // Only an earlier install can have left these two at 1.
 constexpr const char* kSecondJobSeenKey = "level6_2_tut";
 constexpr const char* kClosedRubyUpgradeKey = "close_ruby_upgrade";

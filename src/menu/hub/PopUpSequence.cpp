@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/online/LoginType.h"
 #include "foundation/online/account/AccountKeys.h"
@@ -74,8 +75,8 @@ void OpenStarterPack() { StarterPackController::Instance().OpenPackPanel(); }
 
 void StartStarterPack() {
     auto& preferences = Preferences::Instance();
-    if (preferences.GetFloat(StarterOffer::kWindowKey) != 0) return;
-    preferences.SetFloat(StarterOffer::kWindowKey, static_cast<float>(UtcStamp()));
+    if (preferences.GetFloat(kStarterPackKey) != 0) return;
+    preferences.SetFloat(kStarterPackKey, static_cast<float>(UtcStamp()));
     OpenStarterPack();
 }
 

@@ -3,17 +3,19 @@
 #include "foundation/data/TimeStamps.h"
 #include "foundation/kit/Kit.h"
 #include "level/boosters/ItemBtnController.h"
+#include "menu/detail/DetailLook.h"
 #include "menu/levels/SubLevelBtnController.h"
 
 namespace zestora {
 namespace {
 
-constexpr float kWidth = 684;
+using DetailLook::kActionPlace;
+using DetailLook::kActionSize;
+using DetailLook::kCardWidth;
+
 constexpr float kGap = 16;
 constexpr float kGoalsY = 66;
 constexpr float kGoalHeight = 196;
-const Vec2 kActionPlace{0, -306};
-const Vec2 kActionSize{440, 124};
 
 struct Goal {
     const char* picture;
@@ -59,7 +61,7 @@ void AddGoal(Node& row, const Goal& goal, float x, float width) {
 
 void LevelCard::Awake() {
     Node& card = GetNode();
-    heading = &Kit::Label(card, {}, {0, 314}, {kWidth - 80, 70}, Kit::Outlined(56, Align::Centre, Kit::kYellow));
+    heading = &Kit::Label(card, {}, {0, 314}, {kCardWidth - 80, 70}, Kit::Outlined(56, Align::Centre, Kit::kYellow));
     for (int i = 0; i < kMaxLevelState; ++i) {
         Node& place = card.AddChild("Pass", {static_cast<float>(i - 1) * 236, 220});
         subLevelBtns[i] = &place.Add<SubLevelBtnController>(i + 1);
@@ -68,7 +70,7 @@ void LevelCard::Awake() {
     extraJob = &card.AddChild("ExtraJob", {250, 316}).Rotated(-6);
     Kit::Tag(*extraJob, Tr("level_extra_job"), {}, 216, Kit::Tone::Gold);
 
-    notify = &Kit::Box(card, "kit/card_gold", {0, kGoalsY}, {kWidth, kGoalHeight}).GetNode();
+    notify = &Kit::Box(card, "kit/card_gold", {0, kGoalsY}, {kCardWidth, kGoalHeight}).GetNode();
     Kit::Icon(*notify, "icons/trophy", {-240, 4}, 150);
     Kit::Sparkles(*notify, {-240, 4}, {150, 150});
     Kit::Label(*notify, Tr("level_mastered"), {84, 4}, {470, 170}, Kit::Ink(32));
@@ -82,7 +84,7 @@ void LevelCard::Awake() {
                            card, "FindExtraJob", Kit::Tone::Orange, Tr("level_find_extra_job"), kActionPlace,
                            [this] { onFindExtraJob(); }, kActionSize)
                            .GetNode();
-    passed = &Kit::Amount(card, "icons/tick", Tr("level_passed"), kActionPlace, {kWidth, 84},
+    passed = &Kit::Amount(card, "icons/tick", Tr("level_passed"), kActionPlace, {kCardWidth, 84},
                           Kit::Ink(46, Align::Centre, Kit::kLeaf))
                   .GetNode();
 }
@@ -106,8 +108,8 @@ void LevelCard::ShowGoals(const LevelData& level) {
     if (level.ConditionType() != ConditionKind::None) goals.push_back(ConditionOf(level));
 
     detailLevel->DestroyChildren();
-    const float pitch = (kWidth + kGap) / static_cast<float>(goals.size());
-    float x = (pitch - kWidth - kGap) / 2;
+    const float pitch = (kCardWidth + kGap) / static_cast<float>(goals.size());
+    float x = (pitch - kCardWidth - kGap) / 2;
     for (const Goal& goal : goals) {
         AddGoal(*detailLevel, goal, x, pitch - kGap);
         x += pitch;

@@ -46,7 +46,6 @@ void LevelSelectorController::ShowRange(int chapterId, const LevelRange& range, 
 
 // Level 1-11 gives its key at the second win, and the second-job walkthrough needs it selected until then.
 int LevelSelectorController::GetFocusLevelIndex() const {
-    constexpr int kSecondJobLevel = 11;
     const int focus = LevelMap::GetFocusLevelIndex();
     const bool staysBack =
         Chapter() == 1 && focus == kSecondJobLevel + 1 && store.GetLevelState(1, kSecondJobLevel) <= 1;

@@ -7,6 +7,9 @@
 
 namespace zestora {
 
+// The first restaurant's level at which a walkthrough introduces the second job.
+constexpr int kSecondJobLevel = 11;
+
 struct TutorialLevel {
     int chapter;
     int level;

@@ -9,13 +9,14 @@
 namespace zestora {
 namespace {
 
+using DetailLook::kActionPlace;
+using DetailLook::kActionSize;
+using DetailLook::kCardWidth;
+
 constexpr double kDoubleTapSeconds = 0.4;
-constexpr float kWidth = 684;
 constexpr float kRoadWidth = 600;
-constexpr float kActionY = -306;
 constexpr Color kShortOfGold = Color::Hex(0xff6b5a);
 const Vec2 kPictureBox{300, 210};
-const Vec2 kActionSize{440, 124};
 const Vec2 kHalfActionSize{326, 116};
 
 struct Value {
@@ -50,7 +51,7 @@ void UpgradeCard::Awake() {
     Kit::Image(card, "detail/pedestal", {0, 56});
     picture = &card.AddChild("Picture", {0, 156});
     Kit::Sparkles(card, {0, 160}, {380, 200});
-    itemName = &Kit::Label(card, {}, {0, 312}, {kWidth - 80, 70}, Kit::Outlined(52, Align::Centre, Kit::kYellow));
+    itemName = &Kit::Label(card, {}, {0, 312}, {kCardWidth - 80, 70}, Kit::Outlined(52, Align::Centre, Kit::kYellow));
     stars = &DetailLook::AddPlaque(card, {0, 14}, 148).Scaled(1.2f);
     values = &Kit::Column(card, {0, -90}, 6);
     BuildOffer();
@@ -63,7 +64,7 @@ void UpgradeCard::BuildOffer() {
     rewardExp = &Kit::Amount(offer, "icons/xp", {}, {-150, -202}, {280, 60}, Kit::Ink(36));
     deliveredTimeTotal = &Kit::Amount(offer, "detail/truck", {}, {130, -202}, {300, 76}, Kit::Ink(36));
 
-    upgradeBtn = &Kit::BlankButton(offer, "Upgrade", {0, kActionY}, {520, kActionSize.y}, [this] {
+    upgradeBtn = &Kit::BlankButton(offer, "Upgrade", kActionPlace, {520, kActionSize.y}, [this] {
                       panel.OnClickUpgrade();
                   }).SetTone(Kit::Tone::Green);
     Node& face = upgradeBtn->Face();
@@ -78,7 +79,7 @@ void UpgradeCard::BuildDelivery() {
     progressTruck = &delivery.AddChild("Truck", {0, -230});
     Kit::Bob(Kit::Image(*progressTruck, "detail/truck").GetNode().Scaled(0.85f), 1.5f, 0.3f);
 
-    Node& buttons = Kit::Row(delivery, {0, kActionY});
+    Node& buttons = Kit::Row(delivery, kActionPlace);
     speedUpBtn = &Kit::VideoButton(
         buttons, "SpeedUp", Tr("upgrade_halve"), {}, [this] { panel.OnClickSpeedUpBtn(); }, kHalfActionSize);
     finishBtn = &Kit::BlankButton(buttons, "Finish", {}, kHalfActionSize, [this] {
@@ -94,16 +95,16 @@ void UpgradeCard::BuildDelivery() {
 
 void UpgradeCard::BuildEndings() {
     upgradeAfterObject = &GetNode().AddChild("Delivered");
-    Kit::Amount(*upgradeAfterObject, "detail/truck", Tr("upgrade_delivered"), {0, -202}, {kWidth, 76},
+    Kit::Amount(*upgradeAfterObject, "detail/truck", Tr("upgrade_delivered"), {0, -202}, {kCardWidth, 76},
                 Kit::Ink(36, Align::Centre, Kit::kLeaf));
     Kit::TextButton(
-        *upgradeAfterObject, "ClaimUpgrade", Kit::Tone::Green, Tr("claim"), {0, kActionY},
+        *upgradeAfterObject, "ClaimUpgrade", Kit::Tone::Green, Tr("claim"), kActionPlace,
         [this] { panel.OnClickClaim(); }, kActionSize)
         .SetIcon("icons/gift")
         .SetPulsing(true);
 
-    maximumObject = &Kit::Box(GetNode(), "kit/card_gold", {0, -274}, {kWidth, 170}).GetNode();
-    Kit::Amount(*maximumObject, "icons/crown", Tr("upgrade_maximum"), {0, 4}, {kWidth - 60, 110}, Kit::Ink(44));
+    maximumObject = &Kit::Box(GetNode(), "kit/card_gold", {0, -274}, {kCardWidth, 170}).GetNode();
+    Kit::Amount(*maximumObject, "icons/crown", Tr("upgrade_maximum"), {0, 4}, {kCardWidth - 60, 110}, Kit::Ink(44));
 }
 
 Node& UpgradeCard::UpgradeButton() const { return upgradeBtn->GetNode(); }
@@ -124,7 +125,7 @@ void UpgradeCard::ShowItem(const UpgradeItem& item) {
 void UpgradeCard::ShowValues(const UpgradeItem& item) {
     values->DestroyChildren();
     for (const Value& value : ValuesOf(item)) {
-        Node& line = Kit::Box(*values, "kit/pill_light", {}, {kWidth, 68}).GetNode();
+        Node& line = Kit::Box(*values, "kit/pill_light", {}, {kCardWidth, 68}).GetNode();
         Kit::Icon(line, value.picture, {-296, 1}, 56);
         Kit::Label(line, value.caption, {-104, 0}, {300, 62}, Kit::Ink(32, Align::Left));
         if (item.Phase() == UpgradePhase::Maximum) {

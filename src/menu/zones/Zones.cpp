@@ -4,13 +4,13 @@
 
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/Preferences.h"
 
 namespace zestora::Zones {
 namespace {
 
-constexpr const char* kZoneKey = "zone_index";
 constexpr int kUnset = -1;
 constexpr std::array<int, kCount> kMilestoneRubies{10, 15, 20};
 constexpr std::array<int, kCount> kMilestoneMinutes{15, 30, 45};

@@ -2,6 +2,7 @@
 
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "platform/Preferences.h"
 #include "store/purchase/Packs.h"
@@ -14,7 +15,7 @@ constexpr int kShownAfterLevel = 6;
 constexpr int kStartsAfterLevel = 7;
 constexpr float kLeastSpending = 0.1f;
 
-double WindowStart() { return Preferences::Instance().GetFloat(kWindowKey, 0); }
+double WindowStart() { return Preferences::Instance().GetFloat(kStarterPackKey, 0); }
 OfferWindow FirstPeriod() { return {WindowStart(), IAPPackHelper::GetPackLifeTime(kProduct80)}; }
 
 OfferWindow BothPeriods() {
@@ -37,7 +38,7 @@ bool Is90PercentSale() {
 
 void Renew() {
     if (IsOn() || !IsOwedAfter(kStartsAfterLevel)) return;
-    Preferences::Instance().SetFloat(kWindowKey, static_cast<float>(UtcStamp()));
+    Preferences::Instance().SetFloat(kStarterPackKey, static_cast<float>(UtcStamp()));
 }
 
 OfferWindow Sale() { return Is90PercentSale() ? BothPeriods() : FirstPeriod(); }

@@ -9,7 +9,6 @@ namespace zestora::StarterOffer {
 inline constexpr char kProduct80[] = "com.pellix.zestora.starterpack";
 inline constexpr char kProduct90[] = "com.pellix.zestora.starterpack90";
 inline constexpr char kFullPriceProduct[] = "com.pellix.zestora.ruby3";
-inline constexpr char kWindowKey[] = "starter_pack";
 inline constexpr char kOpenedKey[] = "starter_pack_timestamp";
 
 bool IsOn();

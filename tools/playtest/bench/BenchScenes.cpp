@@ -4,6 +4,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/config/LevelRules.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/kit/Panel.h"
 #include "foundation/shell/SceneController.h"
@@ -42,7 +43,7 @@ void BrowseStreet(Driver& game, int zone) {
 
 BenchScene Menu(int zone) {
     return {fmt::format("Menu{}", zone + 1), kMainMenuScene,
-            [zone](Driver&) { Preferences::Instance().SetInt("zone_index", zone); },
+            [zone](Driver&) { Preferences::Instance().SetInt(kZoneKey, zone); },
             [zone](Driver& game) { BrowseStreet(game, zone); }, kMenuBusyFrame};
 }
 
@@ -68,7 +69,7 @@ void StageBenchPlayer(Driver& game) {
 }
 
 void VisitPanels(Driver& game, const std::function<void()>& draw) {
-    Preferences::Instance().SetInt("zone_index", Zones::kCount - 1);
+    Preferences::Instance().SetInt(kZoneKey, Zones::kCount - 1);
     Staging::OpenMenu(game);
     for (const char* button : {"Shop", "GoldPass", "IceCreamTruck", "Islands"}) {
         for (Panel* panel : FindAll<Panel>()) panel->CloseAtOnce();

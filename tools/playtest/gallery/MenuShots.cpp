@@ -1,6 +1,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/shell/SceneController.h"
 #include "menu/hub/EventWindow.h"
@@ -20,7 +21,7 @@ namespace {
 // The street with nothing open over it.
 MainMenuController& ShowStreet(Driver& game, int chapter = 1, int level = 15) {
     Staging::WinUpTo(game, chapter, level);
-    Preferences::Instance().SetInt("zone_index", Zones::Of(chapter));
+    Preferences::Instance().SetInt(kZoneKey, Zones::Of(chapter));
     DataController::Instance().SetGold(1240);
     DataController::Instance().SetRuby(37);
     Staging::SkipOpeningOffer();

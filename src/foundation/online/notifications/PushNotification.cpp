@@ -6,6 +6,7 @@
 
 #include "engine/text/Language.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Preferences.h"
@@ -16,7 +17,6 @@ namespace {
 using Type = PushNotificationType;
 
 constexpr double kMatchSeconds = 1800;
-constexpr const char* kStarterPackKey = "starter_pack";
 constexpr int kStarterPackLevel = 7;
 constexpr int kStarterPackSeconds = 3 * kSecondsPerDay;
 constexpr int kLowEnergy = 2;

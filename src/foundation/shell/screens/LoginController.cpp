@@ -4,6 +4,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/online/LoginType.h"
@@ -16,7 +17,6 @@ namespace zestora {
 namespace {
 
 constexpr const char* kFirstDateKey = "first_date";
-constexpr const char* kLastDateKey = "last_date";
 constexpr const char* kDaysPlayedKey = "days_played";
 
 void SetUserProperty(const char* name, long long value) {
