@@ -1,6 +1,7 @@
 // The pause, lose and win panels, and the back key.
 #include "engine/core/Time.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "foundation/data/UnpaidWin.h"
 #include "foundation/shell/UIController.h"
 #include "level/panels/WinPanelController.h"
 #include "liveops/piggy/PiggyBreakShow.h"
@@ -120,20 +121,49 @@ TEST_F(LevelPanelsTest, TheVideoAddsItsShareOnceAndTheMenuPaysAll) {
     EXPECT_FALSE(Preferences::Instance().HasKey("piggy_value")) << "it opens with level 7";
 }
 
-TEST_F(LevelPanelsTest, AWinIsPaidOnceWhereverTheGameIsClosedAfterIt) {
-    for (const bool returnsToMenu : {false, true}) {
+TEST_F(LevelPanelsTest, AWinIsPaidOnceWhereverAndHoweverTheGameEndsAfterIt) {
+    WinLevelsUpTo(game, 5);
+    const struct { bool isKilled, watchesVideo, returnsToMenu; } endings[] = {
+        {false, false, false}, {true, true, false}, {true, false, true}, {true, false, false}};
+    for (const auto& ending : endings) {
         const int gold = Data().Gold();
         const int wins = Data().GetLevelState(1, 6);
+        Data().currentChapter = 1;
         Win();
-        if (returnsToMenu) {
+        const int& collected = LevelDataController::Instance().collectedGold;
+        if (ending.watchesVideo) {
+            Tap("WatchVideo");
+            ASSERT_TRUE(game.WaitFor([&] { return collected > 45; }));
+        }
+        const int earned = collected;
+        const std::string note = Preferences::Instance().GetString("unpaid_win");
+        if (ending.returnsToMenu) {
             Tap("Continue");
             ASSERT_TRUE(game.Until("MainMenu"));
         }
-        game.Restart();
-        WinLevelsUpTo(game, 0);
-        EXPECT_EQ(Data().GetLevelState(1, 6), wins + 1);
-        EXPECT_EQ(Data().Gold(), gold + 45);
+        for (int start = 0; start < 2; ++start) {
+            ending.isKilled ? game.Kill() : game.Quit();
+            game.Launch();
+            ASSERT_TRUE(game.TapWhenReady("Play"));
+            ASSERT_TRUE(game.Until("MainMenu"));
+            EXPECT_EQ(Data().GetLevelState(1, 6), std::min(wins + 1, kMaxLevelState));
+            EXPECT_EQ(Data().Gold(), gold + earned);
+            // As a kill between the payment and the striking of the note would leave it.
+            Preferences::Instance().SetString("unpaid_win", note);
+            Preferences::Instance().Save();
+        }
     }
+}
+
+TEST_F(LevelPanelsTest, AFirstWinThatTheGameIsKilledOnNeedNotBePlayedAgain) {
+    Play({.id = 1, .limit = 2});
+    LevelDataController::Instance().RecordWin(*LevelDataController::Instance().currentLevel, 45);
+    UnpaidWin::Keep();
+    game.Kill();
+    game.Launch();
+    ASSERT_TRUE(game.TapWhenReady("Play"));
+    ASSERT_TRUE(game.Until("MainMenu"));
+    EXPECT_EQ(Data().GetLevelState(1, 1), 1);
 }
 
 TEST_F(LevelPanelsTest, ATakenPiggyBankIsRecordedBeforeItsShow) {

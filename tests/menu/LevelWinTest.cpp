@@ -109,11 +109,14 @@ TEST_F(LevelWinTest, ALevelUpPaysThreeRubiesOnceClaimedOrNot) {
     Staging::OpenMenu(game);
     EXPECT_EQ(Data().Ruby(), rubies + 3);
 
-    SpawnPanel<LevelUpPanelController>(3, 3);
+    // Killed before the panel opens. The win itself pays one ruby.
+    Data().SetExperience(Data().Experience() + Data().GetLevelUpExperience() - Data().GetRemainExperience() - 1);
+    ArriveFromWin(2, 2, 70);
+    ASSERT_EQ(Find<LevelUpPanelController>(), nullptr);
     game.Kill();
     game.Launch();
     Staging::OpenMenu(game);
-    EXPECT_EQ(Data().Ruby(), rubies + 6);
+    EXPECT_EQ(Data().Ruby(), rubies + 3 + 1 + 3);
 }
 
 }  // namespace

@@ -115,12 +115,19 @@ TEST_F(PurchaseTest, PaymentsCutOffBeforeTheSaveAreGrantedOnceAtTheNextStart) {
     PayAndCrash({"ruby1", "starterpack"});
     EXPECT_EQ(Data().Ruby(), rubies + 150);
     EXPECT_FALSE(StarterOffer::IsOn());
-    EXPECT_FALSE(Data().RemoveAds());
 
     PayAndCrash({"removeads"});
-    EXPECT_TRUE(Data().RemoveAds());
     EXPECT_EQ(Data().Ruby(), rubies + 150);
     EXPECT_NEAR(Spent(), 1.99 + 1.99 + 2.99, 0.001);
+}
+
+TEST_F(PurchaseTest, ARecoveredPurchaseRemovesTheAdsIfItsOfferSaidSo) {
+    OpenMenu();
+    for (const std::string product : {"ruby1", "shoppack1", "removeads", "starterpack", "unlockpack1", "snackpack"}) {
+        Data().SetRemoveAds(false);
+        PayAndCrash({product});
+        EXPECT_EQ(Data().RemoveAds(), product != "snackpack") << product;
+    }
 }
 
 TEST_F(PurchaseTest, TheGoldPassThePiggyBankAndAChristmasPackAreRecoveredToo) {

@@ -4,14 +4,12 @@
 #include "foundation/shell/SceneController.h"
 #include "menu/energy/EnergyPanelController.h"
 #include "menu/hub/MenuScene.h"
-#include "menu/hub/UnpaidWinKeeper.h"
 #include "menu/zones/IslandPanelController.h"
 
 namespace zestora {
 
 void WireMenu(Node& managers) {
     managers.Make<EnergyPanelOpener>("EnergyShop");
-    managers.Make<UnpaidWinKeeper>("UnpaidWinKeeper");
     Scenes::Register(kMainMenuScene, BuildMainMenu);
     Scenes::Register(kIslandPickerScene, [](Node& root) { root.Make<IslandPanelController>("Islands"); });
 }

@@ -6,6 +6,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/TimeStamps.h"
+#include "foundation/data/UnpaidWin.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/online/LoginType.h"
 #include "foundation/ports/AchievementBook.h"
@@ -81,7 +82,8 @@ void DataController::PrepareGameData() {
 
 void DataController::OpenFirstScene() {
     LevelDataController::Instance().LoadLevel(1, 1);
-    const bool isNewPlayer = GetLevelState(1, 1) == 0;
+    const bool isWinWaiting = UnpaidWin::Restore();
+    const bool isNewPlayer = !isWinWaiting && GetLevelState(1, 1) == 0;
     if (isNewPlayer) currentChapter = 1;
     if (auto* scenes = Find<SceneLoader>())
         scenes->LoadScene(isNewPlayer ? kFirstPlayScene : kMainMenuScene, isNewPlayer);

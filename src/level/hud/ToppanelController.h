@@ -18,6 +18,7 @@ public:
     explicit ToppanelController(const LevelGoals& levelGoals) : goals(levelGoals) {}
 
     Node& ObjectiveIcon() const { return *objectiveIcon; }
+    Node& LimitCounter() const { return *limitCounter; }
     Node& ConditionIcon() const { return *conditionIcon; }
     // A row for the icons of the active boosters.
     Node& BoosterShelf() const { return *boosterShelf; }
@@ -47,6 +48,7 @@ private:
     bool isWarningLimit = false;
 
     Node* objectiveIcon = nullptr;
+    Node* limitCounter = nullptr;
     Node* conditionIcon = nullptr;
     Node* completedMark = nullptr;
     Node* boosterShelf = nullptr;

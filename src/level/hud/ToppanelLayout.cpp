@@ -32,7 +32,7 @@ void ToppanelController::Awake() {
 
 void ToppanelController::BuildLimit() {
     Node& left = GetNode().AddChild("Left").Anchored(Anchor::TopLeft, {0, kRow});
-    Kit::Box(left, "kit/pill", {160, 0}, {180, 66});
+    limitCounter = &Kit::Box(left, "kit/pill", {160, 0}, {180, 66}).GetNode();
     limitText = &Kit::Label(left, std::to_string(goals.limit), {178, 0}, {110, 60}, Kit::Outlined(40));
     AddRuleIcon(left, "Limit", RuleIcon(goals.limitKind), {76, 0}, RuleText(goals.limitKind));
 

@@ -7,6 +7,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "foundation/data/UnpaidWin.h"
 #include "foundation/shell/AudioController.h"
 #include "level/customers/CustomerFactory.h"
 #include "level/hud/GoalsTarget.h"
@@ -126,6 +127,7 @@ void GameController::Win() {
     } else {
         AchivementController::Instance().OnLevelWon(levelData.chapter, activeItems);
         LevelDataController::Instance().RecordWin(levelData, gold);
+        UnpaidWin::Keep();
         const int rubies = stateBefore < kMaxLevelState ? stateBefore + 1 : 0;
         SpawnPanel<WinPanelController>().Init(rubies, gold, levelData.GetRewardExperience(), score.comboGold);
     }

@@ -3,6 +3,7 @@
 #include "engine/anim/Rig.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "foundation/data/UnpaidWin.h"
 #include "foundation/kit/Effects.h"
 #include "foundation/kit/KitButton.h"
 #include "foundation/online/FirebaseServiceController.h"
@@ -77,6 +78,7 @@ Task WinPanelController::OnEarnReward() {
     int& collectedGold = LevelDataController::Instance().collectedGold;
     const int bonus = VideoBonus(collectedGold);
     collectedGold += bonus;
+    UnpaidWin::Keep();
     FirebaseServiceController::Instance().TrackingEarnGold(Placement::kDoubleWin, bonus);
     videoRewardBtn->SetVisible(false);
     continueBtn->SetVisible(false);

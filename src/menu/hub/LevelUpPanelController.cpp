@@ -17,12 +17,6 @@ void LevelUpPanelController::OnClickClaim() {
     if (onClaimed) onClaimed();
 }
 
-void LevelUpPanelController::OnShow() {
-    KeepUnclaimed({{kRubyId, rewards}});
-    DataController::Instance().SaveData(false);
-    Open();
-}
-
 void LevelUpPanelController::Build() {
     openSound = "sfx/levelup";
     Kit::Rays(Backdrop(), {}, 2000);

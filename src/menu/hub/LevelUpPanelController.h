@@ -1,4 +1,4 @@
-// Celebrates a new player level and pays its rubies.
+// Celebrates a new player level and pays its rubies, which the win has set aside.
 #pragma once
 
 #include "foundation/kit/Panel.h"
@@ -11,7 +11,6 @@ public:
     LevelUpPanelController(int newLevel, int rubies, Callback afterClaim = {})
         : level(newLevel), rewards(rubies), onClaimed(std::move(afterClaim)) {}
 
-    void OnShow() override;
     void OnClickClaim();
     void OnHide() override { OnClickClaim(); }
 

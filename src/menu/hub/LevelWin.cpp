@@ -4,7 +4,9 @@
 
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/UnpaidWin.h"
 #include "foundation/online/FirebaseServiceController.h"
+#include "foundation/shell/rewards/Payout.h"
 #include "menu/levels/LevelRange.h"
 
 namespace zestora {
@@ -29,10 +31,12 @@ std::optional<LevelWin> LevelWin::Collect() {
     win.gold = std::exchange(levels.collectedGold, 0);
     win.rubies = isExtraLevel ? 0 : win.state;
     win.experience = experience;
+    // The level-up panel presents these rubies, but they are the player's even if it never opens.
+    if (data.GetRemainExperience() + experience >= data.GetLevelUpExperience()) KeepUnclaimed({{kRubyId, kLevelUpRubies}});
     data.SetRuby(data.Ruby() + win.rubies);
     data.SetGold(data.Gold() + win.gold);
     data.SetExperience(data.Experience() + win.experience);
-    data.SaveData(true);
+    if (data.SaveData(true)) UnpaidWin::Forget();
     if (win.rubies > 0) FirebaseServiceController::Instance().TrackingEarnRuby("ruby.state", win.rubies);
     return win;
 }

@@ -5,6 +5,8 @@
 
 namespace zestora {
 
+constexpr int kLevelUpRubies = 3;
+
 struct LevelWin {
     int chapter = 0;
     int level = 0;

@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kFirstRestaurantTutorial = 202;
 constexpr int kIceCreamTruckTutorial = 102000;
-constexpr int kLevelUpRubies = 3;
 constexpr double kAfterLevelUp = 1;
 constexpr double kLevelMapSettles = 2;
 constexpr int kEventIntroMinutes = 60;

@@ -29,9 +29,10 @@ private:
 };
 
 constexpr float kMargin = 100;
-constexpr float kColumnTop = -224;
+constexpr float kColumnTop = -246;
 constexpr float kDown = -168;
 constexpr float kAcross = 168;
+constexpr float kAcrossTimers = 204;  // an offer's countdown is wider than its button
 
 Node& Place(Node& hud, const char* name, Vec2 anchor, Vec2 offset) {
     return hud.AddChild(name).Anchored(anchor, offset);
@@ -50,11 +51,11 @@ MenuSlots MenuSlots::Build(Node& hud) {
         .rewards =
             Lined(Place(hud, "RewardSlots", Anchor::TopLeft, {kMargin, kColumnTop}), {0, kDown}, 4, {kAcross, 0}),
         .offers =
-            Lined(Place(hud, "OfferSlots", Anchor::TopRight, {-kMargin, kColumnTop}), {0, kDown}, 4, {-kAcross, 0}),
+            Lined(Place(hud, "OfferSlots", Anchor::TopRight, {-kMargin, kColumnTop}), {0, kDown}, 4, {-kAcrossTimers, 0}),
         .store = Lined(Place(hud, "StoreSlots", Anchor::BottomRight, {-kMargin, 110}), {-kAcross, 0}, 6),
         .travel = Place(hud, "TravelSlot", Anchor::BottomLeft, {kMargin, 110}),
         .truck = Place(hud, "TruckSlot", Anchor::Left, {400, -412}),
-        .banners = Lined(Place(hud, "BannerSlots", Anchor::TopLeft, {370, -214}), {0, -140}, 2),
+        .banners = Lined(Place(hud, "BannerSlots", Anchor::TopLeft, {376, -236}), {0, -140}, 2),
     };
 }
 

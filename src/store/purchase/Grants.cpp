@@ -41,14 +41,12 @@ std::string EarnSource(OfferKind kind) {
     return kind == OfferKind::UnlockRestaurant ? "buy.new.res" : "buy.iap";
 }
 
-// Bundles and shop packs are left out: they leave no mark, and one product may be sold in several places.
+// The cards of the shop are left out: they leave no mark, and one product may be sold in several places.
 std::optional<OfferKind> MarkedKindOf(const std::string& id) {
     const StoreCatalogue& catalogue = StoreCatalogue::Get();
     const auto sells = [&](const RotationSlot& slot) {
         return slot.origin == id || slot.sale1 == id || slot.sale2 == id;
     };
-    const ShopCard* card = catalogue.FindCard(id);
-    if (card && card->Kind() == OfferKind::RemoveAds) return OfferKind::RemoveAds;
     if (id == StarterOffer::kProduct80 || id == StarterOffer::kProduct90) return OfferKind::Starter;
     if (std::ranges::any_of(catalogue.rotation, sells)) return OfferKind::Rotating;
     if (std::ranges::count(catalogue.challengePacks, id, &MilestonePack::id)) return OfferKind::ChallengeBox;
@@ -81,8 +79,9 @@ void GrantOffer(OfferKind kind, const std::string& productId) {
 
 void GrantWithoutOffer(const std::string& productId) {
     const std::optional<OfferKind> kind = MarkedKindOf(productId);
-    // The remove-ads product has no goods: without the flag its buyer would get nothing.
-    if (kind == OfferKind::RemoveAds) DataController::Instance().SetRemoveAds(true);
+    // Every card of the shop promises no ads. Where a pop-up sells the same bundle, the buyer has the benefit of the doubt.
+    const bool isShopCard = StoreCatalogue::Get().FindCard(productId) != nullptr;
+    if (isShopCard || (kind && RemovesAds(*kind))) DataController::Instance().SetRemoveAds(true);
     if (kind) MarkTaken(*kind, productId);
     AddGoods(IAPPackHelper::GetGoods(productId), true);
 }

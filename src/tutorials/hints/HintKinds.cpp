@@ -7,6 +7,7 @@
 #include "foundation/shell/UIController.h"
 #include "level/hud/ConditionViolatePanelController.h"
 #include "level/hud/RuleIcons.h"
+#include "level/hud/ToppanelController.h"
 #include "level/loop/GameController.h"
 #include "platform/Analytics.h"
 #include "stations/base/Machine.h"
@@ -38,7 +39,7 @@ struct ConditionTutorial : GameEvent {
         if (message.Int(2) != entry.condition) return;
         ConditionTutorialPanelController::Spawn(
             ByCondition(entry.condition, "tut_burned_condidtion", "tut_throw_condidtion", "tut_cus_leave_condition"),
-            "Condition", RuleIcon(static_cast<ConditionKind>(entry.condition)));
+            SpotOfControl("Condition"), RuleIcon(static_cast<ConditionKind>(entry.condition)));
         Complete();
     }
 };
@@ -47,7 +48,8 @@ struct TimeLimitTutorial : GameEvent {
     using GameEvent::GameEvent;
     void Handle(const Message& message) override {
         if (message.Int(1) != entry.limit) return;
-        ConditionTutorialPanelController::Spawn(Tr("tut_time_limit"), "Limit",
+        const Spot clock = Joined(SpotOfControl("Limit"), SpotOf(&ToppanelController::Instance().LimitCounter()));
+        ConditionTutorialPanelController::Spawn(Tr("tut_time_limit"), clock,
                                                 RuleIcon(static_cast<LimitKind>(entry.limit)));
         LogLesson("tut_limit_violate", entry.limit);
         Complete();

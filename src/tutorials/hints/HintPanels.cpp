@@ -121,9 +121,9 @@ std::vector<TutorialStep> CommonFoodTutorialPanel(Advice advice, const Spot& ord
 
 }  // namespace
 
-void ConditionTutorialPanelController::Spawn(Phrase text, const std::string& control, const std::string& picture) {
+void ConditionTutorialPanelController::Spawn(Phrase text, Spot control, const std::string& picture) {
     ShowInLevel({{.advice = {.text = std::move(text),
-                             .spot = SpotOfControl(control),
+                             .spot = std::move(control),
                              .gesture = Gesture::Read,
                              .mood = ChefMood::Think,
                              .illustration = Pictured(picture),

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/text/Language.h"
+#include "tutorials/overlay/Spot.h"
 
 namespace zestora {
 
@@ -12,7 +13,7 @@ class Machine;
 
 // Explains a rule of the level, with a light on its control in the top bar.
 struct ConditionTutorialPanelController {
-    static void Spawn(Phrase text, const std::string& control, const std::string& picture);
+    static void Spawn(Phrase text, Spot control, const std::string& picture);
 };
 
 // Two taps: the explanation, then the heart itself.

@@ -3,6 +3,10 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/TimeStamps.h"
+#include "engine/scene/Find.h"
+#include "menu/hub/EventWindow.h"
+#include "platform/Preferences.h"
+#include "playtest/staging/StagedEvent.h"
 #include "platform/ads/DemoAdMediation.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/staging/StagedLevel.h"
@@ -53,11 +57,20 @@ Step FullPageAt(float offset) {
     };
 }
 
+// The menu at its busiest: at Christmas, with both events' banners and every offer.
 void ShowEveryButton(Driver& game) {
+    Staging::SkipTo(game, std::chrono::year(2027) / 12 / 20);
+    auto& preferences = Preferences::Instance();
+    preferences.SetFloat(EventWindow::kFirstRunKey, static_cast<float>(UtcStamp() - 8 * kSecondsPerDay));
+    for (const EventWindow& event : kEventWindows) {
+        preferences.SetFloat(event.stampKey, static_cast<float>(UtcStamp() - kSecondsPerDay));
+    }
     kChallengeBoxOffer.Open();
     kUnlockRestaurantOffer.Open();
     DataController::Instance().GetGameData().canShowRemoveAds = 1;
     Staging::OpenMenu(game);
+    game.Wait(2);
+    for (Panel* panel : FindAll<Panel>()) panel->CloseAtOnce();
     game.Until("PromotionIcon", 15);
 }
 
@@ -122,7 +135,7 @@ std::vector<GalleryShot> PackShots() {
 }
 
 const Register<GalleryShot> kShots{
-    InMenu("buttons", ShowEveryButton),
+    InMenu("buttons", ShowEveryButton, 5),
     InMenu(
         "boosters", [](Driver& game) { game.TapWhenReady("Shop"); }, 0, 10),
     InMenu("booster-tip", ShowBoosterTip),
