@@ -123,8 +123,9 @@ TEST_F(LevelPanelsTest, TheVideoAddsItsShareOnceAndTheMenuPaysAll) {
 
 TEST_F(LevelPanelsTest, AWinIsPaidOnceWhereverAndHoweverTheGameEndsAfterIt) {
     WinLevelsUpTo(game, 5);
-    const struct { bool isKilled, watchesVideo, returnsToMenu; } endings[] = {
-        {false, false, false}, {true, true, false}, {true, false, true}, {true, false, false}};
+    const struct {
+        bool isKilled, watchesVideo, returnsToMenu;
+    } endings[] = {{false, false, false}, {true, true, false}, {true, false, true}, {true, false, false}};
     for (const auto& ending : endings) {
         const int gold = Data().Gold();
         const int wins = Data().GetLevelState(1, 6);

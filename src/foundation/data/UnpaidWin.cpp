@@ -43,7 +43,8 @@ bool Restore() {
     int gold = 0;
     int wins = 0;
     int experience = 0;
-    const LevelData* won = note >> chapter >> id >> gold >> wins >> experience ? levels.GetLevelData(chapter, id) : nullptr;
+    const LevelData* won =
+        note >> chapter >> id >> gold >> wins >> experience ? levels.GetLevelData(chapter, id) : nullptr;
     if (!won || won->State() != wins || data.Experience() != experience) {
         Forget();
         return false;

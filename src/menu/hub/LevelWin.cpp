@@ -32,7 +32,8 @@ std::optional<LevelWin> LevelWin::Collect() {
     win.rubies = isExtraLevel ? 0 : win.state;
     win.experience = experience;
     // The level-up panel presents these rubies, but they are the player's even if it never opens.
-    if (data.GetRemainExperience() + experience >= data.GetLevelUpExperience()) KeepUnclaimed({{kRubyId, kLevelUpRubies}});
+    if (data.GetRemainExperience() + experience >= data.GetLevelUpExperience())
+        KeepUnclaimed({{kRubyId, kLevelUpRubies}});
     data.SetRuby(data.Ruby() + win.rubies);
     data.SetGold(data.Gold() + win.gold);
     data.SetExperience(data.Experience() + win.experience);

@@ -50,8 +50,8 @@ MenuSlots MenuSlots::Build(Node& hud) {
         .avatar = Place(hud, "AvatarSlot", Anchor::TopLeft, {kMargin, -76}),
         .rewards =
             Lined(Place(hud, "RewardSlots", Anchor::TopLeft, {kMargin, kColumnTop}), {0, kDown}, 4, {kAcross, 0}),
-        .offers =
-            Lined(Place(hud, "OfferSlots", Anchor::TopRight, {-kMargin, kColumnTop}), {0, kDown}, 4, {-kAcrossTimers, 0}),
+        .offers = Lined(Place(hud, "OfferSlots", Anchor::TopRight, {-kMargin, kColumnTop}), {0, kDown}, 4,
+                        {-kAcrossTimers, 0}),
         .store = Lined(Place(hud, "StoreSlots", Anchor::BottomRight, {-kMargin, 110}), {-kAcross, 0}, 6),
         .travel = Place(hud, "TravelSlot", Anchor::BottomLeft, {kMargin, 110}),
         .truck = Place(hud, "TruckSlot", Anchor::Left, {400, -412}),

@@ -79,7 +79,8 @@ void GrantOffer(OfferKind kind, const std::string& productId) {
 
 void GrantWithoutOffer(const std::string& productId) {
     const std::optional<OfferKind> kind = MarkedKindOf(productId);
-    // Every card of the shop promises no ads. Where a pop-up sells the same bundle, the buyer has the benefit of the doubt.
+    // Every card of the shop promises no ads. Where a pop-up sells the same bundle, the buyer has the benefit of the
+    // doubt.
     const bool isShopCard = StoreCatalogue::Get().FindCard(productId) != nullptr;
     if (isShopCard || (kind && RemovesAds(*kind))) DataController::Instance().SetRemoveAds(true);
     if (kind) MarkTaken(*kind, productId);
