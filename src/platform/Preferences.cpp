@@ -56,11 +56,6 @@ void Preferences::DeleteKey(const std::string& key) {
     MarkChanged();
 }
 
-void Preferences::DeleteAll() {
-    values = {};
-    MarkChanged();
-}
-
 // Other components hear of a pause or a quit after this one, and what they store then must not be left behind.
 void Preferences::MarkChanged() {
     changed = true;

@@ -21,7 +21,6 @@ public:
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     // Writes now, if anything has changed.
     void Save();

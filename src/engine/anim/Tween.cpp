@@ -60,10 +60,6 @@ Tween& Tween::FadeTo(float alpha, float seconds, Ease ease) {
     return Towards(&Node::alpha, Assign(&Node::alpha), alpha, seconds, ease);
 }
 
-Tween& Tween::TintTo(Color tint, float seconds, Ease ease) {
-    return Towards(&Node::tint, Assign(&Node::tint), tint, seconds, ease);
-}
-
 Tween& Tween::Value(float from, float to, float seconds, Ease ease, std::function<void(float)> apply) {
     steps.push_back({seconds, ease, [=](float progress, bool) { apply(Mix(from, to, progress)); }});
     return *this;

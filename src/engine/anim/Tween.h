@@ -32,7 +32,6 @@ public:
     Tween& ScaleTo(float scale, float seconds, Ease ease = Ease::QuadOut);
     Tween& RotateTo(float degrees, float seconds, Ease ease = Ease::QuadOut);
     Tween& FadeTo(float alpha, float seconds, Ease ease = Ease::Linear);
-    Tween& TintTo(Color tint, float seconds, Ease ease = Ease::Linear);
     Tween& Value(float from, float to, float seconds, Ease ease, std::function<void(float)> apply);
     Tween& Delay(float seconds);
     Tween& Then(Callback action);

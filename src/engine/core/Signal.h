@@ -18,11 +18,7 @@ public:
         slots.push_back({&owner, std::move(function)});
     }
 
-    void Disconnect(const Tracked& owner) {
-        std::erase_if(slots, [&](const Slot& slot) { return slot.owner.Get() == &owner; });
-    }
-
-    // Works on a copy, because a listener may connect, disconnect or destroy the sender.
+    // Works on a copy, because a listener may connect another or destroy the sender.
     void Emit(Args... args) const {
         for (const Slot& slot : std::vector<Slot>(slots)) {
             if (slot.owner) slot.function(args...);

@@ -31,7 +31,6 @@ public:
 
     // Enabled, and on a node that is active together with all its ancestors.
     bool IsActive() const { return live; }
-    bool IsEnabled() const { return switchedOn; }
     // A disabled component is not updated, drawn, tapped or found; its sequences go on.
     void SetEnabled(bool enabled);
 

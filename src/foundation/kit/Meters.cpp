@@ -83,7 +83,6 @@ void ProgressBar::Show(float filled) {
 }
 
 ProgressBar& ProgressBar::SetShare(float filled) {
-    StopTweens(GetNode(), kRolling);
     Show(filled);
     return *this;
 }
@@ -91,11 +90,6 @@ ProgressBar& ProgressBar::SetShare(float filled) {
 ProgressBar& ProgressBar::SetProgress(int current, int total) {
     label->Set(fmt::format("{}/{}", current, total));
     return SetShare(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 1);
-}
-
-ProgressBar& ProgressBar::FillTo(float filled, float seconds) {
-    Animate(GetNode(), kRolling).Real().Value(share, filled, seconds, Ease::QuadOut, [this](float now) { Show(now); });
-    return *this;
 }
 
 Countdown::Countdown(Text& text, SecondsLeft secondsLeft, Format timeFormat)

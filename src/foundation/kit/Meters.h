@@ -43,7 +43,6 @@ public:
     ProgressBar& SetShare(float filled);
     // Also writes "current/total" on the bar.
     ProgressBar& SetProgress(int current, int total);
-    ProgressBar& FillTo(float filled, float seconds = 0.4f);
     Text& Label() const { return *label; }
 
 private:

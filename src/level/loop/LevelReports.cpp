@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/config/LevelData.h"
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/online/APIController.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "platform/Analytics.h"
@@ -12,7 +13,6 @@ namespace zestora {
 namespace {
 
 constexpr char kQuitKey[] = "on_click_quit";
-constexpr char kBestChapterKey[] = "user_property_level";
 constexpr char kLossesKeyPrefix[] = "tracking_first_win_stage";
 constexpr int kFirstUntrackedChapter = 20;
 

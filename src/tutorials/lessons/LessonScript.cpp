@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "platform/Analytics.h"
 #include "platform/Preferences.h"
@@ -12,8 +13,6 @@ namespace {
 
 using enum LessonMove;
 
-constexpr char kUserPropertyLevelKey[] = "user_property_level";
-
 LessonWait Fixed(double seconds) { return {LessonWait::Kind::Fixed, seconds}; }
 LessonWait Cooking(std::string_view machine, double margin) { return {LessonWait::Kind::TakeFood, margin, machine}; }
 LessonWait WorkTime(std::string_view machine, double margin) { return {LessonWait::Kind::WorkTime, margin, machine}; }
@@ -21,9 +20,9 @@ LessonWait RestOf(std::string_view machine, double margin) { return {LessonWait:
 
 void LogTutorialBegin(Lesson&) {
     LogEvent(StandardEvent::kTutorialBegin);
-    if (Preferences::Instance().GetInt(kUserPropertyLevelKey) != 0) return;
+    if (Preferences::Instance().GetInt(kBestChapterKey) != 0) return;
     FirebaseServiceController::Instance().FASetUserProperty("Store", "0");
-    Preferences::Instance().SetInt(kUserPropertyLevelKey, 1);
+    Preferences::Instance().SetInt(kBestChapterKey, 1);
 }
 
 void LogFirstFood(Lesson&) { LogEvent("tut_level_1", {{"first_food", 1}}); }

@@ -3,14 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "level/customers/CustomerAnimationController.h"
 #include "stations/kitchen/DataEntry.h"
-#include "stations/kitchen/KitchenError.h"
 #include "stations/kitchen/KitchenFile.h"
+#include "stations/kitchen/SceneFiles.h"
 
 namespace zestora {
 namespace {
@@ -162,24 +159,10 @@ bool TutorialSceneData::Has(LessonMove move) const {
     return std::ranges::any_of(scripts, [move](const LessonScript& script) { return script.Has(move); });
 }
 
-std::vector<std::string> TutorialSceneNames() {
-    std::vector<std::string> names;
-    for (const std::filesystem::path file : Resources::List("tutorials")) {
-        if (file.extension() == ".json") names.push_back(file.stem().string());
-    }
-    return names;
-}
+std::vector<std::string> TutorialSceneNames() { return SceneNamesIn("tutorials"); }
 
 std::optional<TutorialSceneData> LoadTutorialScene(const std::string& sceneName) {
-    const std::string file = "tutorials/" + sceneName + ".json";
-    try {
-        const auto text = Resources::Read(file);
-        if (!text) throw KitchenError(file, "", "there is no such file");
-        return ParseTutorialScene(*text, file);
-    } catch (const KitchenError& error) {
-        Log::Error("{}", error.what());
-        return std::nullopt;
-    }
+    return LoadSceneFile("tutorials", sceneName, ParseTutorialScene);
 }
 
 TutorialSceneData ParseTutorialScene(std::string_view text, const std::string& file) {

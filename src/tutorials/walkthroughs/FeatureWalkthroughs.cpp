@@ -9,13 +9,12 @@
 #include "menu/detail/DetailPanelController.h"
 #include "menu/hub/MainMenuController.h"
 #include "menu/levels/LevelSelectorController.h"
+#include "menu/levels/TutorialLevels.h"
 #include "platform/Analytics.h"
 #include "tutorials/walkthroughs/StepParts.h"
 
 namespace zestora {
 namespace {
-
-constexpr int kSecondJobLevel = 11;
 
 Spot SpotOfPart(const char* name) {
     return SpotOf([name] { return Scenes::ActiveRoot().FindChild(name); });
