@@ -69,7 +69,9 @@ void Mixer::Play(Audio::Voice voice, const std::filesystem::path& file, float vo
     if (!isOpen) return;
     const auto [effect, isNew] = effects.try_emplace(file);
     if (isNew) {
-        effect->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        // Closed here, because the mixer forgets to when a file is very short.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> in(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+        effect->second.reset(Mix_LoadWAV_RW(in.get(), 0), Mix_FreeChunk);
         if (!effect->second) Log::Error("Sound {} cannot be read: {}", file.string(), Mix_GetError());
     }
     if (!effect->second) return;

@@ -66,3 +66,8 @@ void GlSurface::Show() {
 }
 
 }  // namespace zestora
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few kilobytes for good. Were it unloaded, they would be reported as leaks of nobody's.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
