@@ -117,6 +117,17 @@ TEST_F(LevelWinTest, ALevelUpPaysThreeRubiesOnceClaimedOrNot) {
     game.Launch();
     Staging::OpenMenu(game);
     EXPECT_EQ(Data().Ruby(), rubies + 3 + 1 + 3);
+
+    // The top level has no next one, so its wins pay only their own rubies.
+    Data().SetExperience(1'000'000);
+    ASSERT_EQ(Data().Level(), kMaxPlayerLevel);
+    const int topRubies = Data().Ruby();
+    ArriveFromWin(2, 3, 70);
+    game.Kill();
+    game.Launch();
+    Staging::OpenMenu(game);
+    EXPECT_EQ(Data().Level(), kMaxPlayerLevel);
+    EXPECT_EQ(Data().Ruby(), topRubies + 1);
 }
 
 }  // namespace

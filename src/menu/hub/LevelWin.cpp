@@ -31,9 +31,11 @@ std::optional<LevelWin> LevelWin::Collect() {
     win.gold = std::exchange(levels.collectedGold, 0);
     win.rubies = isExtraLevel ? 0 : win.state;
     win.experience = experience;
-    // The level-up panel presents these rubies, but they are the player's even if it never opens.
-    if (data.GetRemainExperience() + experience >= data.GetLevelUpExperience())
-        KeepUnclaimed({{kRubyId, kLevelUpRubies}});
+    // The level-up panel presents these rubies, but they are the player's even if it never opens. The top level has
+    // no next one, however much experience it gathers.
+    const bool levelsUp =
+        data.Level() < kMaxPlayerLevel && data.GetRemainExperience() + experience >= data.GetLevelUpExperience();
+    if (levelsUp) KeepUnclaimed({{kRubyId, kLevelUpRubies}});
     data.SetRuby(data.Ruby() + win.rubies);
     data.SetGold(data.Gold() + win.gold);
     data.SetExperience(data.Experience() + win.experience);
