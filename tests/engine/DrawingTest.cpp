@@ -113,6 +113,10 @@ TEST_F(Drawing, BrokenPicturesAreLoggedOnceByNameAndDrawNothing) {
         EXPECT_FALSE(Pictures::Decode(bytes, "download"));
         ExpectOneErrorAbout("download");
     }
+    // A downloaded picture whose header claims 60000 x 60000 pixels is refused before it is decoded.
+    const std::string huge("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\xEA\x60\xEA\x60\x03", 18);
+    EXPECT_FALSE(Pictures::Decode(huge + std::string(20, '\0'), "download"));
+    ExpectOneErrorAbout("too large");
 
     WriteAsset("art/1/b.json", R"({"pages": [], "pictures": {"tile": {"page": 0}}})");
     EXPECT_FALSE(Pictures::Exists("b/tile"));

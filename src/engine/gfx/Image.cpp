@@ -17,13 +17,17 @@ constexpr unsigned kLongestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+void CheckSize(unsigned width, unsigned height) {
+    if (width > kLongestSide || height > kLongestSide) throw std::runtime_error("it is too large");
+}
+
 // Straight into the image's own pixels: an atlas page is too large to hold twice.
 Image ReadPng(std::string_view bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
     if (png.width > kLongestSide || png.height > kLongestSide) {
         png_image_free(&png);
-        throw std::runtime_error("it is too large");
+        CheckSize(png.width, png.height);
     }
     png.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
@@ -31,7 +35,22 @@ Image ReadPng(std::string_view bytes) {
     return image;
 }
 
+// The size from the frame header, so that a huge picture is refused before anything is decoded.
+void CheckJpegSize(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    std::size_t at = 2;
+    while (at + 9 <= bytes.size() && byte(at) == 0xFF) {
+        const unsigned marker = byte(at + 1);
+        const std::size_t length = byte(at + 2) << 8 | byte(at + 3);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return CheckSize(byte(at + 7) << 8 | byte(at + 8), byte(at + 5) << 8 | byte(at + 6));
+        at += 2 + length;
+    }
+    throw std::runtime_error("it has no frame header");
+}
+
 Image ReadJpeg(std::string_view bytes) {
+    CheckJpegSize(bytes);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface read(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"), SDL_FreeSurface);
     if (!read) throw std::runtime_error(SDL_GetError());
@@ -52,7 +71,7 @@ Image::Image(int width, int height)
 std::optional<Image> Image::Decode(std::string_view bytes, std::string_view name) {
     try {
         return bytes.starts_with("\xFF\xD8\xFF") ? ReadJpeg(bytes) : ReadPng(bytes);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {  // a bad_alloc too: the bytes may come from outside
         Log::Error("Picture {} cannot be read: {}", name, error.what());
         return std::nullopt;
     }
