@@ -74,6 +74,7 @@ TEST_F(Media, EffectsOverlapMusicPausesAndBadSoundsAreLoggedOnce) {
     ASSERT_TRUE(engine.Module<Mixer>().IsOpen());
 
     EXPECT_NE(Audio::Play("tune"), Audio::Play("tune"));
+    EXPECT_EQ(engine.Module<Mixer>().PlayingEffects(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Audio::Play("absent"), 0u);
     ExpectOneErrorAbout("absent");
     EXPECT_THAT(Audio::TakeHistory(), testing::ElementsAre("tune", "tune"));

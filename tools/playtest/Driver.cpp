@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
@@ -51,7 +52,9 @@ void Driver::Launch() {
     launch.serverUrl = options.serverUrl;
     app = std::make_unique<App>(std::move(launch));
     Frames();
-    if (!options.language.empty()) Language::Set(options.language);
+    if (!options.language.empty() && !Language::Set(options.language)) {
+        throw std::runtime_error(fmt::format("--language: there are no texts in \"{}\"", options.language));
+    }
 }
 
 void Driver::Quit() {

@@ -13,7 +13,8 @@ namespace {
 DateTime ParseNow(const std::string& text) {
     std::tm parts{};
     std::istringstream in(text);
-    if (!(in >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%SZ"))) {
+    in >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%SZ");
+    if (!in || in.peek() != std::char_traits<char>::eof()) {
         throw std::runtime_error("--now takes a time like 2027-03-01T10:00:00Z");
     }
     return DateTime(std::chrono::seconds(timegm(&parts)));

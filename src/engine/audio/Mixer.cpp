@@ -89,6 +89,13 @@ void Mixer::Stop(Audio::Voice voice) {
     if (voice != 0 && playing != voices.end()) Mix_HaltChannel(static_cast<int>(playing - voices.begin()));
 }
 
+int Mixer::PlayingEffects() const {
+    if (!isOpen) return 0;
+    int playing = 0;
+    for (int channel = kTrackChannel + 1; channel < kChannels; ++channel) playing += Mix_Playing(channel) ? 1 : 0;
+    return playing;
+}
+
 void Mixer::PlayMusic(const std::filesystem::path& file, bool loop) {
     if (!isOpen) return;
     StopMusic();

@@ -28,6 +28,7 @@ public:
 
     void Play(Audio::Voice voice, const std::filesystem::path& file, float volume);
     void Stop(Audio::Voice voice);
+    int PlayingEffects() const;
 
     void PlayMusic(const std::filesystem::path& file, bool loop);
     void StopMusic();

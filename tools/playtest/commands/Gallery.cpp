@@ -37,6 +37,7 @@ Report RunGallery(const DriverOptions& common, const Subcommand::Arguments& argu
     fresh.dataDir.clear();
 
     const std::vector<GalleryShot> shots = ChosenShots(fresh, arguments.at("--only"));
+    if (shots.empty()) return Report().Fail("no shot's name contains " + arguments.at("--only"));
     std::vector<std::filesystem::path> files;
     Findings overflows, missingTexts, missingGlyphs, errors;
     for (const GalleryShot& shot : shots) {
