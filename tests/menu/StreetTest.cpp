@@ -122,6 +122,20 @@ TEST_F(StreetTest, TheBalloonStartsANewGoldPassAndTheIslandsLeadBack) {
     EXPECT_EQ(Zones::Current(), 0);
 }
 
+TEST_F(StreetTest, AnIslandTappedWhileARestaurantOpensLeavesNoRestaurantToShow) {
+    OpenStreet(4, 15);
+    Staging::WinUpTo(game, 5, 0);
+    Prefs().SetInt("zone_index", 1);
+    Staging::OpenMenu(game);
+    ASSERT_TRUE(game.TapWhenReady("Restaurant5"));
+    ASSERT_TRUE(game.WaitFor([] { return UIController::Instance().StackLenght() == 1; }));
+    ASSERT_TRUE(game.Tap("Islands"));
+    ASSERT_TRUE(game.Tap("Island1"));
+    Arrive();
+    EXPECT_EQ(Zones::Current(), 0);
+    EXPECT_FALSE(Find<DetailPanelController>()->IsOpen());
+}
+
 TEST_F(StreetTest, TheIslandScreenAsksForMoreKeys) {
     for (const auto& [level, zone] : {std::pair{9, 0}, {10, 1}}) {
         OpenStreet(7, level);

@@ -6,6 +6,7 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/shell/AudioController.h"
+#include "foundation/shell/SceneController.h"
 #include "foundation/shell/rewards/Payout.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
 #include "liveops/goldpass/GoldPassGate.h"
@@ -34,7 +35,8 @@ constexpr int kAllKeys = Zones::unlockKeyInZone.back() + Zones::totalKeyInZone.b
 }  // namespace
 
 void MainMenuController::OpenRestaurant(int chapter, bool atKeyBox) {
-    if (!guard.Accept(kTapGuard) || isRewarding) return;
+    // A card's pulse can end after a tap on another island has started the way there.
+    if (!guard.Accept(kTapGuard) || isRewarding || SceneController::Instance().IsChanging()) return;
     auto& data = DataController::Instance();
     if (!Zones::IsRestaurantOpen(chapter)) {
         After(kBeforeUnlockPanel, [chapter] { SpawnPanel<RestaurantUnlockPanel>(chapter); });
