@@ -1,8 +1,10 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Node.h"
+#include "foundation/config/LevelDataController.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
+#include "level/loop/GameController.h"
 #include "menu/detail/DetailPanelController.h"
 #include "menu/hub/EventWindow.h"
 #include "menu/street/RestaurantCollection.h"
@@ -134,6 +136,19 @@ TEST_F(StreetTest, AnIslandTappedWhileARestaurantOpensLeavesNoRestaurantToShow) 
     Arrive();
     EXPECT_EQ(Zones::Current(), 0);
     EXPECT_FALSE(Find<DetailPanelController>()->IsOpen());
+}
+
+TEST_F(StreetTest, AnOpenRestaurantTurnsToTheOneAskedForAndPlaysIt) {
+    OpenStreet(2, 5);
+    Menu().OpenLastestRestaurant();
+    ASSERT_TRUE(game.TapWhenReady("Level2"));
+    game.Wait(1);
+    Menu().OnSelectRestaurant(1);
+    EXPECT_EQ(Data().currentChapter, 1);
+    ASSERT_TRUE(game.TapWhenReady("Level4"));
+    ASSERT_TRUE(game.TapWhenReady("Play"));
+    ASSERT_TRUE(game.WaitFor([] { return Find<GameController>() != nullptr; }));
+    EXPECT_EQ(LevelDataController::Instance().currentLevel->chapter, 1);
 }
 
 TEST_F(StreetTest, TheIslandScreenAsksForMoreKeys) {

@@ -67,7 +67,12 @@ void DetailPanelController::Build() {
 // --- Opening and closing
 
 void DetailPanelController::OpenDetailPanel(DetailTab tab, Callback onShown) {
-    if (IsOpen()) return;
+    if (opening.IsRunning()) return;
+    if (Panel::IsOpen()) {
+        Show(tab);
+        if (onShown) onShown();
+        return;
+    }
     UIController::Instance().PushUitoStack(*this);
     opening = After(kBeforeShowing, [this, tab, onShown = std::move(onShown)] {
         UIController::Instance().Remove(*this);
@@ -100,6 +105,8 @@ void DetailPanelController::Show(DetailTab tab) {
     auto* walkthroughs = Find<MenuWalkthroughs>();
     if (!std::exchange(hasBeenShown, true) && walkthroughs) walkthroughs->ShowToolPanelTutorial();
 }
+
+bool DetailPanelController::IsBusy() const { return levelSelectorController->IsBusy(); }
 
 void DetailPanelController::OnHide() {
     if (levelSelectorController->IsBusy()) return;

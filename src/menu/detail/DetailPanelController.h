@@ -16,13 +16,15 @@ enum class DetailTab { Levels = 1, Ingredients = 2, Machines = 3 };
 
 class DetailPanelController : public Panel, public RestaurantDetail {
 public:
-    // `onShown` runs a moment later, when the tab has been filled.
+    // `onShown` runs a moment later, when the tab has been filled. Open already, it turns to the restaurant in play.
     void OpenDetailPanel(DetailTab tab, Callback onShown = {});
     void OpenAtKeyBox();
     void OnShow() override;
     // Does nothing while a level is being started or a key box is opening.
     void OnHide() override;
     bool IsOpen() const override { return opening.IsRunning() || Panel::IsOpen(); }
+    // A level is being started or a key box is opening.
+    bool IsBusy() const;
     // Only when it was opened by OnShow.
     bool IsDetailShown() const override { return isDetailShow; }
 

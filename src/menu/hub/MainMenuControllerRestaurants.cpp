@@ -37,6 +37,8 @@ constexpr int kAllKeys = Zones::unlockKeyInZone.back() + Zones::totalKeyInZone.b
 void MainMenuController::OpenRestaurant(int chapter, bool atKeyBox) {
     // A card's pulse can end after a tap on another island has started the way there.
     if (!guard.Accept(kTapGuard) || isRewarding || SceneController::Instance().IsChanging()) return;
+    // A level that is starting, or a key box that is opening, keeps the restaurant it belongs to.
+    if (Detail().IsBusy()) return;
     auto& data = DataController::Instance();
     if (!Zones::IsRestaurantOpen(chapter)) {
         After(kBeforeUnlockPanel, [chapter] { SpawnPanel<RestaurantUnlockPanel>(chapter); });
