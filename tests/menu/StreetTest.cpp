@@ -136,6 +136,18 @@ TEST_F(StreetTest, AnIslandTappedWhileARestaurantOpensLeavesNoRestaurantToShow) 
     Arrive();
     EXPECT_EQ(Zones::Current(), 0);
     EXPECT_FALSE(Find<DetailPanelController>()->IsOpen());
+
+    // The restaurant opens beneath the islands, and is left behind.
+    Prefs().SetInt("zone_index", 1);
+    Staging::OpenMenu(game);
+    ASSERT_TRUE(game.TapWhenReady("Restaurant5"));
+    ASSERT_TRUE(game.Tap("Islands"));
+    game.Wait(1);
+    ASSERT_TRUE(Find<DetailPanelController>()->IsOpen());
+    ASSERT_TRUE(game.Tap("Island1"));
+    EXPECT_FALSE(Find<DetailPanelController>()->IsOpen());
+    Arrive();
+    EXPECT_EQ(Zones::Current(), 0);
 }
 
 TEST_F(StreetTest, AnOpenRestaurantTurnsToTheOneAskedForAndPlaysIt) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/Find.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/shell/SceneController.h"
+#include "menu/detail/DetailPanelController.h"
 #include "platform/Preferences.h"
 
 namespace zestora::Zones {
@@ -42,6 +44,8 @@ int Current() {
 }
 
 void TravelTo(int zone) {
+    // The restaurant on show stays behind on its island.
+    if (auto* detail = Find<DetailPanelController>()) detail->OnHide();
     DataController::Instance().currentChapter = 0;
     LevelDataController::Instance().lastestPassedLevel.reset();
     Preferences::Instance().SetInt(kZoneKey, Clamped(zone));
