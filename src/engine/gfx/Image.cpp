@@ -17,17 +17,16 @@ constexpr unsigned kLongestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-void CheckSize(unsigned width, unsigned height) {
-    if (width > kLongestSide || height > kLongestSide) throw std::runtime_error("it is too large");
-}
+bool IsTooLarge(unsigned width, unsigned height) { return width > kLongestSide || height > kLongestSide; }
+std::runtime_error TooLarge() { return std::runtime_error("it is too large"); }
 
 // Straight into the image's own pixels: an atlas page is too large to hold twice.
 Image ReadPng(std::string_view bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
-    if (png.width > kLongestSide || png.height > kLongestSide) {
+    if (IsTooLarge(png.width, png.height)) {
         png_image_free(&png);
-        CheckSize(png.width, png.height);
+        throw TooLarge();
     }
     png.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
@@ -41,10 +40,18 @@ void CheckJpegSize(std::string_view bytes) {
     std::size_t at = 2;
     while (at + 9 <= bytes.size() && byte(at) == 0xFF) {
         const unsigned marker = byte(at + 1);
+        if (marker == 0xFF) {  // a fill byte before the marker
+            ++at;
+            continue;
+        }
         const std::size_t length = byte(at + 2) << 8 | byte(at + 3);
         const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame) return CheckSize(byte(at + 7) << 8 | byte(at + 8), byte(at + 5) << 8 | byte(at + 6));
-        at += 2 + length;
+        if (!isFrame) {
+            at += 2 + length;
+            continue;
+        }
+        if (IsTooLarge(byte(at + 7) << 8 | byte(at + 8), byte(at + 5) << 8 | byte(at + 6))) throw TooLarge();
+        return;
     }
     throw std::runtime_error("it has no frame header");
 }

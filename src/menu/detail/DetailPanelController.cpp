@@ -6,7 +6,6 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
-#include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
 #include "menu/detail/DetailLook.h"
 #include "menu/detail/DetailTabButton.h"
@@ -76,8 +75,6 @@ void DetailPanelController::OpenDetailPanel(DetailTab tab, Callback onShown) {
     UIController::Instance().PushUitoStack(*this);
     opening = After(kBeforeShowing, [this, tab, onShown = std::move(onShown)] {
         UIController::Instance().Remove(*this);
-        // A tap on another island in the meantime has left no restaurant to show.
-        if (SceneController::Instance().IsChanging()) return;
         Show(tab);
         if (onShown) onShown();
     });
@@ -109,7 +106,7 @@ void DetailPanelController::Show(DetailTab tab) {
 bool DetailPanelController::IsBusy() const { return levelSelectorController->IsBusy(); }
 
 void DetailPanelController::OnHide() {
-    if (levelSelectorController->IsBusy()) return;
+    if (IsBusy()) return;
     opening.Stop();
     UIController::Instance().Remove(*this);
     isDetailShow = false;
