@@ -150,7 +150,8 @@ TEST_F(PurchaseTest, TheGoldPassThePiggyBankAndAChristmasPackAreRecoveredToo) {
     EXPECT_EQ(Prefs().GetInt("piggy_index"), 2);
 }
 
-TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedAgain) {
+// The store's ledger is left as it was before the payment was finished, as if its write had failed.
+TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedOrCountedAgain) {
     OpenRubyPage();
     const int rubies = Data().Ruby();
     const std::filesystem::path ledger = game.DataDir() / "demo_store.json";
@@ -163,6 +164,7 @@ TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedAgain) {
 
     Relaunch();
     EXPECT_EQ(Data().Ruby(), rubies + 50);
+    EXPECT_FLOAT_EQ(Spent(), 1.99f);
     EXPECT_TRUE(DemoAppStore::Instance().PendingTransactions().empty());
 }
 

@@ -34,17 +34,17 @@ void PurchaseController::Settle(std::span<const StoreTransaction> transactions,
     std::erase_if(granted,
                   [&](const std::string& id) { return !std::ranges::count(pending, id, &StoreTransaction::id); });
 
+    // The spending is counted with the grant, so that the save which keeps the goods keeps their price too, and a
+    // transaction that the store failed to finish last time is not counted again.
     for (const StoreTransaction& transaction : transactions) {
         if (std::ranges::count(granted, transaction.id) > 0) continue;
         granted.push_back(transaction.id);
         grant(transaction.productId);
+        PlayerClassifyController::Instance().RecordPurchase(IAPPackHelper::GetPackPrice(transaction.productId));
     }
     if (!data.SaveData(true)) return;
 
-    for (const StoreTransaction& transaction : transactions) {
-        PlayerClassifyController::Instance().RecordPurchase(IAPPackHelper::GetPackPrice(transaction.productId));
-        store.FinishTransaction(transaction.id);
-    }
+    for (const StoreTransaction& transaction : transactions) store.FinishTransaction(transaction.id);
 }
 
 }  // namespace zestora
