@@ -4,6 +4,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/online/account/AccountKeys.h"
+#include "foundation/online/account/LogOutController.h"
 #include "foundation/online/account/ProfilePicController.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
@@ -80,6 +81,23 @@ TEST_F(Account, TheNextRunSignsInSilentlyOnlyWithAGoodToken) {
         PlayAgain(bad);
         EXPECT_TRUE(game->WaitFor([] { return !IsSignedIn(); }));
     }
+}
+
+// Where there is no keyring, the token is gone once the game quits.
+TEST_F(Account, ASignInThatWasNotKeptIsOwnedUpToOnceAtTheNextStart) {
+    InstallAndPlay();
+    SignIn();
+    const std::string token = Token();
+    PlayAgain(token);
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_EQ(Find<LogOutController>(), nullptr);
+
+    PlayAgain("");
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_TRUE(game->Shows("Signed out"));
+    Tap({"OK"});
+    PlayAgain("");
+    EXPECT_EQ(Find<LogOutController>(), nullptr);
 }
 
 TEST_F(Account, TheSheetFreezesTheGameAndBackingOutChangesNothing) {

@@ -138,8 +138,12 @@ void DatabaseController::ResumeSignIn() {
     if (!game.CanAuthenFirbase() || StoredLoginType() != LoginType::Facebook) return;
     game.SetCanAuthenFirbase(false);
     const auto withToken = [this](const std::string& token) {
-        // Without a token nothing can be uploaded, and the player must not be left believing otherwise.
-        token.empty() ? StoreLoginType(LoginType::Guest) : PassiveLoginInFacebook(token);
+        if (!token.empty()) return PassiveLoginInFacebook(token);
+        // Without a keyring the token lasted only for the last run. Nothing can be uploaded without it, so the player
+        // is told once, by the account notice, that they are signed out.
+        StoreLoginType(LoginType::Guest);
+        Preferences::Instance().SetInt(kAccountChangedKey, 1);
+        Preferences::Instance().Save();
     };
     CredentialStore::Instance().Read(kAccessTokenKey, IfStillCurrent(withToken));
 }
