@@ -5,6 +5,8 @@
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
 #include "level/loop/GameController.h"
+#include "liveops/goldpass/BattlePassDataController.h"
+#include "liveops/goldpass/GoldPassGate.h"
 #include "menu/detail/DetailPanelController.h"
 #include "menu/hub/EventWindow.h"
 #include "menu/street/RestaurantCollection.h"
@@ -122,6 +124,41 @@ TEST_F(StreetTest, TheBalloonStartsANewGoldPassAndTheIslandsLeadBack) {
     ASSERT_TRUE(game.TapWhenReady("Island1"));
     Arrive();
     EXPECT_EQ(Zones::Current(), 0);
+}
+
+TEST_F(StreetTest, TheGoldPassMovesOnWithThePlayerAndNotWithALookAtTheNextIsland) {
+    const auto& pass = BattlePassDataController::Instance();
+    for (const auto& [way, there] : {std::pair{"NextZone", "Go"}, {"Islands", "Island2"}}) {
+        SCOPED_TRACE(way);
+        Staging::WinUpTo(game, 5, 10);
+        Prefs().SetInt("zone_index", 0);
+        Data().SetGoldPassZone(0);
+        Data().SetLevelGoldPass(12);
+        Data().SetTimeGoldPassInstall(static_cast<float>(UtcStamp() - kSecondsPerDay));
+        Data().GetBattlePassData().ClaimedDatas = {{3, false, true}};
+        Prefs().SetInt(GoldPassGate::kStarsKey, 2);
+        Staging::OpenMenu(game);
+        const float installed = Data().TimeGoldPassInstall();
+
+        Tap({"NextZone", "Close"});
+        game.Wait(1);
+        EXPECT_EQ(Data().GoldPassZone(), 0);
+        EXPECT_EQ(Data().LevelGoldPass(), 12);
+        EXPECT_EQ(Data().TimeGoldPassInstall(), installed);
+        EXPECT_EQ(Prefs().GetInt(GoldPassGate::kStarsKey), 2);
+        EXPECT_TRUE(pass.IsClaimedBPE(3, BPType::Free));
+        EXPECT_EQ(Hud("GoldPassPosition"), "12/40");
+
+        Tap({way, there});
+        Arrive();
+        EXPECT_EQ(Zones::Current(), 1);
+        EXPECT_EQ(Data().GoldPassZone(), 1);
+        EXPECT_EQ(Data().LevelGoldPass(), 0);
+        EXPECT_EQ(Prefs().GetInt(GoldPassGate::kStarsKey), 0);
+        EXPECT_NEAR(GoldPassGate::SecondsLeft(), GoldPassGate::kLifeTime, 100) << "twenty days from the arrival";
+        EXPECT_FALSE(pass.IsClaimedBPE(3, BPType::Free));
+        EXPECT_EQ(Hud("GoldPassPosition"), "0/40");
+    }
 }
 
 TEST_F(StreetTest, AnIslandTappedWhileARestaurantOpensLeavesNoRestaurantToShow) {

@@ -9,7 +9,6 @@
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/rewards/Payout.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
-#include "liveops/goldpass/GoldPassGate.h"
 #include "liveops/profile/AvtSelectController.h"
 #include "menu/detail/DetailPanelController.h"
 #include "menu/hub/MainMenuController.h"
@@ -119,9 +118,7 @@ void MainMenuController::PlayUnlockEffect() {
 
 void MainMenuController::OnClickSwitchZone() {
     if (isRewarding || DataController::Instance().GetTotalKeyGranted() >= kAllKeys) return;
-    const std::optional<int> next = Zones::Next();
-    SpawnPanel<ZoneUnlockPanelController>(next);
-    if (next) GoldPassGate::AdvanceTo(*next);
+    SpawnPanel<ZoneUnlockPanelController>(Zones::Next());
 }
 
 void MainMenuController::OnChooseZone(int zoneIndex) { Zones::TravelTo(zoneIndex); }

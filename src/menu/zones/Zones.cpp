@@ -7,6 +7,7 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/SharedPreferenceKeys.h"
 #include "foundation/shell/SceneController.h"
+#include "liveops/goldpass/GoldPassGate.h"
 #include "menu/detail/DetailPanelController.h"
 #include "platform/Preferences.h"
 
@@ -44,11 +45,14 @@ int Current() {
 }
 
 void TravelTo(int zone) {
+    // Whichever way the player takes, going on to the next zone starts its gold pass; a look at the way does not.
+    const bool isWayOn = Next() == zone;
     // The restaurant on show stays behind on its island.
     if (auto* detail = Find<DetailPanelController>()) detail->OnHide();
     DataController::Instance().currentChapter = 0;
     LevelDataController::Instance().lastestPassedLevel.reset();
     Preferences::Instance().SetInt(kZoneKey, Clamped(zone));
+    if (isWayOn) GoldPassGate::AdvanceTo(zone);
     SceneController::Instance().LoadScene(kMainMenuScene, true);
 }
 

@@ -20,7 +20,7 @@ Phrase Name(int zone);
 
 // The zone that the menu shows. The first call after an install or a sign-in works it out from the progress.
 int Current();
-// Reloads the menu on that zone, with no restaurant open.
+// Reloads the menu on that zone, with no restaurant open. Going where the way on leads starts a new gold pass.
 void TravelTo(int zone);
 // Where the current zone's last card leads; nothing while the way is still closed.
 std::optional<int> Next();
