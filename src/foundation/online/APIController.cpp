@@ -23,6 +23,13 @@ void LogOutcome(const HttpResponse& response) {
     response.Succeeded() ? Log::Debug("Form upload complete!") : Log::Info("Error : {}", response.ErrorText());
 }
 
+// For the player, in their language; the log keeps the transport's own words.
+std::string FailureText(const HttpResponse& response) {
+    if (response.status != HttpStatus::kNoAnswer) return Tr("gift_error_http", response.status).Str();
+    const bool offline = !Device::Instance().IsReachable();
+    return Language::Get(offline ? "gift_error_offline" : "gift_error_unreachable");
+}
+
 void MarkSubscriber() {
     DataController::Instance().SetSubcribed(true);
     if (auto* newsletter = Find<SubscribeController>()) newsletter->SetSubscribeBtnActive(false);
@@ -46,7 +53,7 @@ void APIController::PostData(std::string request) {
 void APIController::CheckGiftCode(const std::string& code, GiftCallback onGift, FailCallback onFail) {
     const auto onAnswer = [onGift, onFail](const HttpResponse& response) {
         LogOutcome(response);
-        if (!response.Succeeded()) return onFail(response.ErrorText());
+        if (!response.Succeeded()) return onFail(FailureText(response));
         if (response.body.empty()) return;
         const auto answer = ReadAnswer<GiftCodeRespone>(response, "The gift code");
         if (!answer) return onFail(Language::Get("gift_answer_malformed"));

@@ -58,6 +58,16 @@ TEST_F(LogServer, ASampleCodePaysOncePerDevice) {
     EXPECT_EQ(Redeem("NEWSLETTER"), "No internet connection");
 }
 
+TEST_F(LogServer, AServerThatCannotBeReachedIsToldAsSuch) {
+    ASSERT_TRUE(WriteFileAtomically(DataPath("settings.json"), R"({"eventLogUrl":"http://127.0.0.1:1"})"));
+    game.Restart();
+    std::string told;
+    APIController::Instance().CheckGiftCode(
+        "WELCOME", [](const GiftPack&) { ADD_FAILURE(); }, [&told](const std::string& text) { told = text; });
+    ASSERT_TRUE(game.WaitFor([&told] { return !told.empty(); }));
+    EXPECT_EQ(told, "The server could not be reached. Please try again later.");
+}
+
 TEST_F(LogServer, EveryKindOfGiftAnswerReachesTheRightCallback) {
     const std::string malformed = Language::Get("gift_answer_malformed");
     const struct {

@@ -78,6 +78,13 @@ const Register<GalleryShot> kShots{
      [](Driver& game) {
          Visit(game, {"SideMenu", "Settings", "GiftCode", "Redeem"});
      }},
+    {"rewards-code-offline",
+     [](Driver& game) {
+         Visit(game, {"SideMenu", "Settings", "GiftCode"});
+         game.SetOffline(true);
+         if (!game.TapWhenReady("Redeem")) Log::Error("No tap reaches Redeem");
+         game.Wait(kBetweenTaps);
+     }},
 };
 
 }  // namespace
