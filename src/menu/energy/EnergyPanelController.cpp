@@ -44,11 +44,10 @@ void EnergyPanelController::OnClickBuyEnergy() {
 void EnergyPanelController::OnClickShowVideo() {
     refillBtn->SetAvailable(false);
     videoRewardBtn->SetAvailable(false);
+    // The energy is paid at once, to be saved with the view; only the panel waits.
     AdsController::Instance().WatchVideo(*this, Placement::kEnergy, [this] {
-        After(kAfterVideoSeconds, [this] {
-            DataController::Instance().IncreaseOneEnergy();
-            Finish();
-        });
+        DataController::Instance().IncreaseOneEnergy();
+        After(kAfterVideoSeconds, [this] { Finish(); });
     });
 }
 

@@ -110,9 +110,12 @@ bool AdsController::OfferVideo(const std::string& adsName) {
 }
 
 void AdsController::WatchVideo(const Tracked& owner, const std::string& adsName, Callback onEarned, Callback onClosed) {
+    // What the video pays is saved with it, preferences included, so that a game killed right after keeps it. A
+    // placement that pays later saves when it pays.
     const auto recordAndPay = [this, adsName, onEarned = std::move(onEarned)] {
         OnWatchAdsCompleted(adsName);
         onEarned();
+        DataController::Instance().SaveData(false);
     };
     ShowVideoReward(owner.Guard(recordAndPay), onClosed ? owner.Guard(std::move(onClosed)) : Callback{});
 }

@@ -28,7 +28,8 @@ public:
     bool CanWatchVideo(const std::string& adsName);
     // The same, and reports to analytics that the offer is being shown.
     bool OfferVideo(const std::string& adsName);
-    // Shows a video; when it is earned, records the view and calls `onEarned`. The callbacks end with their owner.
+    // Shows a video; when it is earned, records the view, calls `onEarned` and saves the game. The callbacks end with
+    // their owner.
     void WatchVideo(const Tracked& owner, const std::string& adsName, Callback onEarned, Callback onClosed = {});
     // Shows an interstitial if the trigger calls for one. `then` runs after it, or at once.
     void ShowInterstitialIfDue(int chapter, int level, InterstitialTrigger trigger, Callback then = {});
