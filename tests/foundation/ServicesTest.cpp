@@ -67,6 +67,26 @@ TEST_F(Services, TimeStampsAndCountdownTexts) {
     EXPECT_EQ(ToolHelper::GetTextTimeLimit(3909, true), "1h05m09s");
 }
 
+TEST_F(Services, ADayHasPassedOnlyWhenTheDateIsOnAnEarlierCalendarDay) {
+    using namespace std::chrono;
+    const auto at = [](int y, int m, int d, int hour) { return sys_days(year(y) / m / d) + hours(hour); };
+    const struct {
+        DateTime date, today;
+        bool hasPassed;
+    } cases[] = {
+        {at(2027, 2, 27, 0), at(2027, 3, 2, 9), true},   {at(2027, 3, 2, 0), at(2027, 2, 27, 9), false},
+        {at(2026, 12, 31, 23), at(2027, 1, 1, 0), true}, {at(2027, 1, 1, 0), at(2026, 12, 31, 23), false},
+        {at(2028, 1, 15, 0), at(2027, 3, 1, 9), false},  {at(2027, 3, 5, 0), at(2027, 3, 1, 9), false},
+        {at(2027, 3, 1, 0), at(2027, 3, 1, 23), false},  {at(2027, 3, 1, 23), at(2027, 3, 1, 0), false},
+        {at(2027, 2, 28, 23), at(2027, 3, 1, 0), true},  {at(2024, 2, 29, 0), at(2024, 3, 1, 0), true},
+    };
+    for (const auto& c : cases) {
+        now = c.today;
+        Boot();
+        EXPECT_EQ(IsPassNextDay(c.date), c.hasPassed) << FormatDateTime(c.date) << " on " << FormatDateTime(c.today);
+    }
+}
+
 TEST_F(Services, PreferencesAreDurableAfterASaveOrAPause) {
     const std::string deviceId = Device::Instance().UniqueId();
     Prefs().SetInt("kind", 1);

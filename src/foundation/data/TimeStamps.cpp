@@ -42,11 +42,9 @@ int GetHours(float totalSeconds) { return Truncated(totalSeconds / kSecondsPerHo
 int GetMinutes(float totalSeconds) { return Truncated(std::fmod(totalSeconds / kSecondsPerMinute, 60.0f)); }
 int GetSeconds(float totalSeconds) { return Truncated(std::fmod(totalSeconds, 60.0f)); }
 
-bool IsPassNextDay(DateTime dateTime) {
-    const year_month_day date = floor<days>(dateTime);
-    const year_month_day today = floor<days>(Clock::LocalNow());
-    return date.year() < today.year() || date.month() < today.month() || date.day() < today.day();
-}
+bool IsEarlierDay(DateTime date, DateTime today) { return floor<days>(date) < floor<days>(today); }
+
+bool IsPassNextDay(DateTime dateTime) { return IsEarlierDay(dateTime, Clock::LocalNow()); }
 
 DateTime Today() { return floor<days>(Clock::LocalNow()); }
 

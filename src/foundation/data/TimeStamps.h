@@ -33,7 +33,11 @@ int GetHours(float totalSeconds);
 int GetMinutes(float totalSeconds);
 int GetSeconds(float totalSeconds);
 
-// True when the date's year, month or day is below that of the local date.
+// True when `date` lies on an earlier calendar day than `today`, both read on the same clock.
+bool IsEarlierDay(DateTime date, DateTime today);
+
+// True when the date lies on an earlier calendar day than the local date. A later date, as a clock set back
+// leaves behind, is not one.
 bool IsPassNextDay(DateTime dateTime);
 
 // The local date at midnight.

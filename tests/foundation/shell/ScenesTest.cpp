@@ -99,13 +99,13 @@ TEST_F(TitleScreen, PlayStartsAGuestOnce) {
     EXPECT_EQ(data.GetGameData().userID, Device::Instance().UniqueId());
 }
 
-TEST_F(TitleScreen, CountsEachNewDayOfPlayOnce) {
+TEST_F(TitleScreen, CountsEachNewDayOfPlayOnceAndNoneForAClockSetBack) {
     struct Visit {
         int hoursClosed;
         int daysPlayed;
     };
     ASSERT_TRUE(game.Until("Play"));
-    for (const Visit visit : {Visit{1, 0}, {24, 1}, {2, 1}, {24 * 9, 2}}) {
+    for (const Visit visit : {Visit{1, 0}, {24, 1}, {2, 1}, {24 * 9, 2}, {-24 * 12, 2}, {24 * 12, 2}, {24, 3}}) {
         game.Restart(visit.hoursClosed * kSecondsPerHour);
         ASSERT_TRUE(game.Until("Play"));
         EXPECT_EQ(Preferences::Instance().GetInt("days_played"), visit.daysPlayed) << visit.hoursClosed;
