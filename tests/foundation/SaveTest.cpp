@@ -157,6 +157,38 @@ TEST_F(Save, MigrationCompletesAndCleansAnOldRecord) {
     EXPECT_EQ(ToJson(save.achivementDatas), ToJson(AchivementDatas{{{"new"}, {"kept", 9, 2}}}));
 }
 
+TEST_F(Save, MigrationGivesEveryConfiguredIdItsStateAndKeepsWhatTheSaveKnows) {
+    constexpr auto kRetired = static_cast<ItemType>(990000);
+    const GameData fresh = Data().GetGameData();
+    const auto loaded = [this](const GameData& stored) {
+        Write("data.dat", PackSaveContainer(ToJson(stored)));
+        return Restart().GetGameData();
+    };
+
+    // As long as the configuration, with a foreign id in place of a configured one.
+    GameData stored = fresh;
+    stored.itemStates = {{kRetired, 7, true}, {ItemType::Double_Coin, 3, true}};
+    stored.machineStates.at(0) = {1100, 2, 40, true};
+    stored.machineStates.at(3) = {9100, 3, 50, true};
+    stored.ingredientStates.back() = {9001, 2, 0, false};
+    GameData expected = stored;
+    expected.itemStates.push_back({ItemType::Anti_OverCook});
+    expected.machineStates.push_back({2105, 1});
+    expected.ingredientStates.push_back({4002, 1});
+    EXPECT_EQ(ToJson(loaded(stored)), ToJson(expected));
+    EXPECT_FALSE(Data().HasClaimFree(ItemType::Anti_OverCook));
+
+    // Shorter: rebuilt in the configured order, and the foreign states follow.
+    stored = fresh;
+    stored.itemStates = {{kRetired, 7, true}};
+    stored.machineStates = {{9100, 3, 50, true}, {1100, 2, 40, true}};
+    expected = fresh;
+    expected.itemStates.push_back(stored.itemStates[0]);
+    expected.machineStates.at(0) = stored.machineStates[1];
+    expected.machineStates.push_back(stored.machineStates[0]);
+    EXPECT_EQ(ToJson(loaded(stored)), ToJson(expected));
+}
+
 TEST_F(Save, ProgressInARestaurantThatIsNoLongerConfiguredIsKept) {
     Win(4, {3});
     Data().SaveData(false);

@@ -36,6 +36,20 @@ void Complete(std::vector<State>& stored, const std::vector<State>& configured, 
     if (stored.size() < configured.size()) stored = Merged(configured, stored, keyOf);
 }
 
+// As Complete, but whatever the lengths every configured key ends with a state, and no stored state is dropped: one
+// whose key the configuration no longer lists may belong to a table that failed to load this time.
+template <class State, class KeyOf>
+void CompleteKeepingAll(std::vector<State>& stored, const std::vector<State>& configured, KeyOf keyOf) {
+    const bool isRebuilt = stored.size() < configured.size();
+    std::vector<State> completed = isRebuilt ? Merged(configured, stored, keyOf) : stored;
+    std::set<decltype(keyOf(State{}))> present;
+    for (const State& state : completed) present.insert(keyOf(state));
+    for (const State& state : isRebuilt ? stored : configured) {
+        if (!present.contains(keyOf(state))) completed.push_back(state);
+    }
+    stored = std::move(completed);
+}
+
 void DropStrayLevels(std::vector<LevelState>& levels) {
     std::set<std::pair<int, int>> seen;
     std::erase_if(levels, [&seen](const LevelState& level) {
@@ -79,9 +93,9 @@ GameData GameData::Fresh(const ItemsData& itemsData, std::span<const RestaurantD
 void GameData::UpdateGameData(const ItemsData& itemsData, std::span<const RestaurantData> restaurants) {
     const GameData fresh = Fresh(itemsData, restaurants);
     BoundCounts(*this);
-    Complete(itemStates, fresh.itemStates, kById);
-    Complete(machineStates, fresh.machineStates, kById);
-    Complete(ingredientStates, fresh.ingredientStates, kById);
+    CompleteKeepingAll(itemStates, fresh.itemStates, kById);
+    CompleteKeepingAll(machineStates, fresh.machineStates, kById);
+    CompleteKeepingAll(ingredientStates, fresh.ingredientStates, kById);
     DropStrayLevels(levelStates);
     Complete(levelStates, fresh.levelStates, kByLevel);
 
