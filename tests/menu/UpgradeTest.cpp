@@ -76,6 +76,31 @@ TEST_F(UpgradeTest, EitherKindIsPaidOnceDeliveredAndRaisedByOneLevel) {
     }
 }
 
+TEST_F(UpgradeTest, APaidUpgradeOfAnItemWithoutAStateStartsItsDelivery) {
+    OpenCafe(16);
+    const struct {
+        UpgradeItem item;
+        const char *tab, *button;
+    } cases[] = {{kToaster, "MachinesTab", "Machine1100"}, {kToast, "IngredientsTab", "Ingredient1100"}};
+    for (const auto& [item, tab, button] : cases) {
+        GameData& save = Data().GetGameData();
+        const auto withoutState = [&item](auto& states) {
+            std::erase_if(states, [&](auto& s) { return s.id == item.id; });
+        };
+        item.IsMachine() ? withoutState(save.machineStates) : withoutState(save.ingredientStates);
+        Data().SetGold(item.Price());
+        Press(tab);
+        Press(button);
+        Press("Upgrade");
+        if (item.IsMachine()) ExpectError("Cant find this machine");
+        EXPECT_EQ(Data().Gold(), 0) << button;
+        EXPECT_EQ(item.Phase(), UpgradePhase::Delivering) << button;
+        EXPECT_EQ(item.RemainingSeconds(), item.DeliverySeconds()) << button;
+        game.Skip(item.DeliverySeconds());
+        EXPECT_TRUE(game.Until("ClaimUpgrade")) << button;
+    }
+}
+
 TEST_F(UpgradeTest, ADeliveryRunsWhileTheGameIsClosedAndWaitsForAClockSetBack) {
     Data().currentChapter = 1;
     kToaster.StartDelivery();

@@ -112,9 +112,11 @@ int GameData::GetMachineTimeStamp(int machineId) const { return StateOrDefault(m
 bool GameData::IsMachineUpgrading(int machineId) const { return StateOrDefault(machineStates, machineId).isUpgrading; }
 
 void GameData::SetMachineState(int machineId, int level, int timeStamp, bool isUpgrading) {
-    if (UpdateState(machineStates, {machineId, level, timeStamp, isUpgrading})) return;
+    const MachineState value{machineId, level, timeStamp, isUpgrading};
+    if (UpdateState(machineStates, value)) return;
     Log::Error("Cant find this machine, init a new one");
-    machineStates.push_back({.id = machineId, .level = level});
+    // With the values passed, or a paid upgrade would start no delivery.
+    machineStates.push_back(value);
 }
 
 int GameData::GetIngredientLevel(int ingredientId) const {
