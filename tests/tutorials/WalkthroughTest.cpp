@@ -2,8 +2,11 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/config/LevelDataController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/rewards/RewardPanelController.h"
+#include "liveops/quests/QuestPanelController.h"
 #include "liveops/truck/IceCreamController.h"
 #include "menu/detail/DetailPanelController.h"
+#include "menu/hub/LevelUpPanelController.h"
 #include "menu/ports/MenuWalkthroughs.h"
 #include "menu/upgrades/UpgradeItem.h"
 #include "menu/upgrades/UpgradeWithRubyPanel.h"
@@ -11,6 +14,7 @@
 #include "playtest/staging/OpenTutorial.h"
 #include "playtest/staging/OpenWalkthrough.h"
 #include "playtest/staging/Staging.h"
+#include "store/offers/ChallengePackController.h"
 #include "store/shop/ShopController.h"
 #include "tests/support/GameTest.h"
 #include "tutorials/overlay/TutorialOverlay.h"
@@ -24,6 +28,8 @@ using testing::HasSubstr;
 
 constexpr UpgradeItem kToaster{UpgradeKind::Machine, kBreadMachineId};
 constexpr UpgradeItem kPlates{UpgradeKind::Machine, kPlateMachineId};
+constexpr int kQuestTutorial = 7;
+constexpr int kKeyBoxTutorial = 6000;
 
 class WalkthroughTest : public GameTest {
 protected:
@@ -159,6 +165,70 @@ TEST_F(WalkthroughTest, TheBackKeyReturnsWhenNoHintFollowsTheFirstRestaurant) {
     Follow(1);
     ExpectEnded();
 }
+
+// Moments at which one pop-up hands over to the next. The quests, due since level 14 and never taught, wait for both.
+struct HandOver {
+    const char* name;
+    int win;
+    bool levelsUp;
+    // What the player does to bring the next pop-up, which then shows, and to close what is open.
+    void (*bringUp)(Driver& game);
+    bool (*isShown)();
+    void (*close)(Driver& game);
+};
+
+bool IsOnShow(const Panel* panel) { return panel && panel->IsShown(); }
+
+const HandOver kHandOvers[] = {
+    {"TheLastKeyBoxToTheRestaurantsReward", 20, false,
+     [](Driver& game) {
+         game.WaitFor([] { return !LevelDataController::Instance().lastestPassedLevel; });
+         ASSERT_TRUE(game.TapWhenReady("KeyBox"));
+     },
+     [] { return IsOnShow(Find<RewardPanelController>()); },
+     [](Driver& game) {
+         ASSERT_TRUE(game.TapWhenReady("Claim"));
+         game.WaitFor([] { return IsOnShow(Find<ChallengePackPanelController>()); });
+         game.Back();
+     }},
+    {"ALevelUpToTheLevelMap", 15, true, [](Driver& game) { ASSERT_TRUE(game.TapWhenReady("Claim")); },
+     [] { return IsOnShow(Find<DetailPanelController>()); },
+     [](Driver& game) { ASSERT_TRUE(game.TapWhenReady("Close")); }},
+};
+
+class HandOverTest : public GameTest, public testing::WithParamInterface<HandOver> {};
+
+TEST_P(HandOverTest, NoWalkthroughComesBetweenTwoPopUps) {
+    const HandOver& moment = GetParam();
+    Staging::LoadSave(game);
+    DataController& data = DataController::Instance();
+    data.HasRestaurantTutorial(kKeyBoxTutorial);
+    data.HasRestaurantTutorial(kQuestTutorial);
+    OpenMenuAfter(game, moment.win - 1, 0);
+    game.Wait(2);  // long enough for this visit to find the quests taught
+    std::erase(data.GetTutorialData(), kQuestTutorial);
+    const int shortOfNextLevel = data.Experience() + data.GetLevelUpExperience() - data.GetRemainExperience() - 1;
+    data.SetExperience(moment.levelsUp ? shortOfNextLevel : 0);
+    Staging::ReturnFromWin(game, 1, moment.win);
+    ASSERT_EQ(Find<LevelUpPanelController>() != nullptr, moment.levelsUp);
+
+    moment.bringUp(game);
+    ASSERT_TRUE(game.WaitFor([&] { return moment.isShown() || Find<TutorialOverlay>(); }));
+    EXPECT_FALSE(Find<TutorialOverlay>()) << "before the pop-up";
+    game.Wait(3);
+    EXPECT_TRUE(moment.isShown());
+    EXPECT_FALSE(Find<TutorialOverlay>()) << "over the pop-up";
+
+    moment.close(game);
+    ASSERT_TRUE(WaitForStep(game));
+    EXPECT_EQ(Find<TutorialRunner>()->GetNode().name, "PointAtQuests");
+    EXPECT_TRUE(std::ranges::none_of(FindAll<Panel>(), &Panel::IsShown));
+    EXPECT_EQ(std::ranges::count(data.GetTutorialData(), kQuestTutorial), 1);
+    TapStep(game);
+    EXPECT_TRUE(game.WaitFor([] { return Find<QuestPanelController>(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandOverTest, testing::ValuesIn(kHandOvers), [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace zestora

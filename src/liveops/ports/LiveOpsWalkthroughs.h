@@ -14,8 +14,9 @@ public:
 
     // The truck's panel has just opened for the first time.
     virtual void ShowIceCreamClaimWalkthrough() = 0;
-    // Dims all but `control`. A tap on it removes the overlay and runs `onTap` in place of the control's own action.
-    virtual void PointAt(Node& control, Phrase advice, Callback onTap) = 0;
+    // Dims all but the quest button when its turn comes. `onShow` runs as it appears; a tap on the button removes the
+    // overlay and runs `onTap` in place of the button's own action.
+    virtual void ShowQuestWalkthrough(Node& questButton, Callback onShow, Callback onTap) = 0;
 };
 
 }  // namespace zestora

@@ -6,7 +6,6 @@
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/kit/Kit.h"
-#include "foundation/shell/UIController.h"
 #include "foundation/shell/prompts/ItemMessagePanel.h"
 #include "liveops/ports/LiveOpsWalkthroughs.h"
 #include "liveops/quests/QuestController.h"
@@ -20,7 +19,6 @@ constexpr double kStartDelay = 0.25;
 constexpr double kIconRefreshSeconds = 0.25;
 constexpr double kTapGuardSeconds = 0.5;
 constexpr double kNoticeSeconds = 2.25;
-constexpr double kBeforeWalkthrough = 1;
 constexpr int kQuestTutorial = 7;
 
 }  // namespace
@@ -41,7 +39,7 @@ Task QuestMenuController::Begin() {
     quests.InitiateQuest();
     co_await NextFrame();
     co_await ShowNotices();
-    if (QuestController::IsQuestUnlocked()) co_await DisplayQuestTutorial();
+    if (QuestController::IsQuestUnlocked()) DisplayQuestTutorial();
 }
 
 // Gold and upgrades move quests on in the menu too, so the marks are kept up to date.
@@ -66,22 +64,15 @@ Task QuestMenuController::ShowNotices() {
     }
 }
 
-bool QuestMenuController::IsStreetFree() const {
-    return !isRewarding() && UIController::Instance().CanBack &&
-           std::ranges::none_of(FindAll<Panel>(), &Panel::IsShown);
-}
-
-Task QuestMenuController::DisplayQuestTutorial() {
-    do {
-        while (!IsStreetFree()) co_await Wait(kIconRefreshSeconds);
-        co_await Wait(kBeforeWalkthrough);
-    } while (!IsStreetFree());
-
+// Counted as seen when it appears, so that a visit that ends before its turn shows it next time.
+void QuestMenuController::DisplayQuestTutorial() {
     auto* guide = Find<LiveOpsWalkthroughs>();
-    DataController& data = DataController::Instance();
-    if (!guide || !data.HasRestaurantTutorial(kQuestTutorial)) co_return;
-    data.SaveData(true);
-    guide->PointAt(questBtn->GetNode(), Tr("quest_walkthrough"), Guard([this] { OnClickQuestBtn(); }));
+    if (!guide || std::ranges::count(DataController::Instance().GetTutorialData(), kQuestTutorial) > 0) return;
+    const auto markSeen = [] {
+        DataController& data = DataController::Instance();
+        if (data.HasRestaurantTutorial(kQuestTutorial)) data.SaveData(true);
+    };
+    guide->ShowQuestWalkthrough(questBtn->GetNode(), markSeen, Guard([this] { OnClickQuestBtn(); }));
 }
 
 void QuestMenuController::OnClickQuestBtn() {

@@ -24,8 +24,7 @@ private:
     Task Begin();
     Task DisplayQuestIcon();
     Task ShowNotices();
-    Task DisplayQuestTutorial();
-    bool IsStreetFree() const;
+    void DisplayQuestTutorial();
 
     std::function<bool()> isRewarding;
     KitButton* questBtn = nullptr;

@@ -25,6 +25,7 @@
 namespace zestora {
 namespace {
 
+constexpr const char* kBlockLayer = "BlockLayer";
 constexpr float kAboveDetailPanel = -100;
 constexpr int kLastGuidedLevel = 15;  // of the first restaurant: until it is won, walkthroughs may open at the start
 constexpr float kGuidedBlockSeconds = 2;
@@ -130,8 +131,10 @@ Vec3 MainMenuController::ShopIconPosition() const { return slots->store.WorldPos
 Vec3 MainMenuController::AvatarPosition() const { return slots->avatar.WorldPosition(); }
 
 void MainMenuController::DelayBlockLayer(float delay) {
-    Node& blockLayer = GetNode().AddChild("BlockLayer").FillView().OnLayer(Layer::Overlay);
+    Node& blockLayer = GetNode().AddChild(kBlockLayer).FillView().OnLayer(Layer::Overlay);
     blockLayer.Add<TapTarget>().AfterReal(delay, [&blockLayer] { blockLayer.Destroy(); });
 }
+
+bool MainMenuController::IsAtRest() const { return !isRewarding && !GetNode().FindChild(kBlockLayer); }
 
 }  // namespace zestora

@@ -20,7 +20,8 @@ class TopBar;
 
 class MainMenuController : public Component, public MenuHud {
 public:
-    // While the pop-up order has yet to decide; restaurants, zones, events and quests then ignore taps.
+    // While the pop-up order has yet to decide, and while a completed restaurant's reward is on its way; restaurants,
+    // zones, events and quests then ignore taps.
     bool isRewarding = true;
     int maxUnlockedResInZone = 1;
 
@@ -42,6 +43,8 @@ public:
 
     // The whole screen ignores taps for that many real seconds.
     void DelayBlockLayer(float delay);
+    // No pop-up is on its way and the screen takes taps.
+    bool IsAtRest() const;
 
     // --- Restaurants, zones and events (MainMenuControllerRestaurants.cpp)
     void OnSelectRestaurant(int chapter) { OpenRestaurant(chapter, false); }

@@ -76,6 +76,8 @@ Task MainMenuController::CompleteRestaurant(int chapter) {
     data.SetKeyBoxChapter(std::max(data.KeyBoxChapter(), chapter + 1));
     data.SetRestaurantRewarded(chapter);
 
+    // From the restaurant panel to the reward, nothing else may come up: the menu is still paying out.
+    isRewarding = true;
     DelayBlockLayer(kPanelClosingSeconds + kCelebrationSeconds);
     Detail().Close();
     LogEvent("unlock_restaurant", {{data.CurrentRestaurant().restaurantName, chapter}});
@@ -88,6 +90,7 @@ Task MainMenuController::CompleteRestaurant(int chapter) {
 
     ReleaseUnclaimed(reward.Entries());
     ShowReward(reward, {.canDouble = true, .adsName = Placement::kDefault, .isShowUnlockResPack = true});
+    isRewarding = false;
     data.currentChapter = chapter + 1;
     if (auto* profile = Find<AvtSelectController>()) profile->CheckNoti(true);
 }

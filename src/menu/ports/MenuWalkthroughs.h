@@ -22,8 +22,8 @@ public:
     // The back key has been switched off for it.
     virtual void ShowSecondJob() = 0;
     virtual void ShowPiggyBankWalkthrough() = 0;
-    // Dims all but `control`. A tap on it removes the overlay and runs `onTap` in place of the control's own action.
-    // The menu sees to the back key.
+    // Dims all but `control` when its turn comes. A tap on it removes the overlay and runs `onTap` in place of the
+    // control's own action. The menu sees to the back key.
     virtual void PointAt(Node& control, Phrase advice, Callback onTap) = 0;
 };
 

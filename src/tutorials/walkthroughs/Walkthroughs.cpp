@@ -6,6 +6,7 @@
 #include "foundation/kit/Panel.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
+#include "menu/hub/MainMenuController.h"
 #include "tutorials/walkthroughs/FeatureWalkthroughs.h"
 #include "tutorials/walkthroughs/ToolWalkthroughs.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kParcelOpeningSeconds = 2;
 constexpr double kHandOverSeconds = 1;
+constexpr double kBeforeQuestWalkthrough = 1;
 
 bool IsOver(const Walkthrough& walkthrough) {
     return !walkthrough.subject || !walkthrough.subject->IsActive() ||
@@ -24,6 +26,19 @@ bool IsUncovered(const Walkthrough& walkthrough) {
     return std::ranges::none_of(FindAll<Panel>(), [&](const Panel* panel) {
         return panel->IsShown() && panel->GetNode().IsInFrontOf(*walkthrough.subject);
     });
+}
+
+bool IsTurnOf(const Walkthrough& walkthrough) {
+    const auto* menu = Find<MainMenuController>();
+    return (!menu || menu->IsAtRest()) && !SceneController::Instance().IsChanging() && IsUncovered(walkthrough);
+}
+
+// Dims all but the control, and a tap on it runs `onTap`.
+Walkthrough Pointer(Node& control, Phrase advice, Callback onTap) {
+    return {.name = "PointAt" + control.name,
+            .subject = control,
+            .steps = {{.advice = {.text = std::move(advice), .spot = SpotOf(&control)}, .action = std::move(onTap)}},
+            .holdsBackKey = UIController::Instance().CanBack};
 }
 
 }  // namespace
@@ -38,7 +53,7 @@ void Walkthroughs::Update() {
     // Whoever asked for it may have switched the back key off, counting on a last tap that will now never come.
     if ((isCutShort || isDropped) && !Find<TutorialRunner>()) UIController::Instance().CanBack = true;
     if (waiting.empty() || Find<TutorialRunner>()) return;
-    const auto next = std::find_if(waiting.rbegin(), waiting.rend(), IsUncovered);
+    const auto next = std::find_if(waiting.rbegin(), waiting.rend(), IsTurnOf);
     if (next == waiting.rend()) return;
     Walkthrough walkthrough = std::move(*next);
     waiting.erase(std::next(next).base());
@@ -47,8 +62,16 @@ void Walkthroughs::Update() {
 
 void Walkthroughs::Begin(Walkthrough walkthrough) {
     current = std::move(walkthrough);
+    std::vector<TutorialStep> steps = current.steps;
+    // A pop-up may have come up while the first step waited: it then waits for its turn again.
+    TutorialStep& first = steps.front();
+    first.isPossible = [this, isPossible = std::move(first.isPossible)] {
+        if (IsTurnOf(current)) return !isPossible || isPossible();
+        Enqueue(current);
+        return false;
+    };
     runner = TutorialRunner::Begin(Scenes::ActiveRoot(), {.place = TutorialPlace::Menu,
-                                                          .steps = current.steps,
+                                                          .steps = std::move(steps),
                                                           .holdsBackKey = current.holdsBackKey,
                                                           .onFinished = current.onFinished});
     if (runner) runner->GetNode().name = current.name;
@@ -76,6 +99,14 @@ void Walkthroughs::ShowPiggyBankWalkthrough() { Enqueue(PiggyBankTutorial()); }
 
 void Walkthroughs::ShowIceCreamClaimWalkthrough() { Enqueue(IceCreamClaimTutorial()); }
 
+void Walkthroughs::ShowQuestWalkthrough(Node& questButton, Callback onShow, Callback onTap) {
+    Walkthrough pointer = Pointer(questButton, Tr("quest_walkthrough"), std::move(onTap));
+    pointer.holdsBackKey = true;
+    pointer.steps.front().wait = Seconds(kBeforeQuestWalkthrough);
+    pointer.steps.front().onShow = std::move(onShow);
+    Enqueue(std::move(pointer));
+}
+
 void Walkthroughs::ShowBoosterHint(Hint hint, ItemType booster, Node& button, Callback onClick) {
     Enqueue(ItemSelectTutorialPanel(hint, booster, button, std::move(onClick)));
 }
@@ -84,14 +115,12 @@ void Walkthroughs::ShowFreeBoosterHint(ItemType item, Node& buyButton, Callback 
     Enqueue(FreeItemTutorialPanel(item, buyButton, std::move(onClick)));
 }
 
-// Not queued: the caller may have switched the back key off, and relies on the tap to get it back.
+// The caller may have switched the back key off and rely on the tap to get it back; a pointer that never comes to
+// show gives it back when it is dropped.
 void Walkthroughs::PointAt(Node& control, Phrase advice, Callback onTap) {
-    Walkthrough pointer{.name = "PointAt" + control.name,
-                        .subject = control,
-                        .steps = {{.advice = {.text = std::move(advice), .spot = SpotOf(&control)}, .action = onTap}},
-                        .holdsBackKey = UIController::Instance().CanBack};
+    Walkthrough pointer = Pointer(control, std::move(advice), std::move(onTap));
     if (!pointer.holdsBackKey) pointer.onFinished = [this] { ReturnBackKeyUnlessTakenOver(); };
-    Begin(std::move(pointer));
+    Enqueue(std::move(pointer));
 }
 
 // The first restaurant leaves the back key to the hint on Play, which a player who quit in between has already seen.

@@ -1,4 +1,5 @@
-// Shows the walkthroughs that the menu, the shop and the features ask for, one at a time.
+// Shows the walkthroughs that the menu, the shop and the features ask for, one at a time, each in its turn: when the
+// menu has no pop-up on its way, the scene stays, and no panel covers what the walkthrough is about.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,7 @@ public:
     void ShowSecondJob() override;
     void ShowPiggyBankWalkthrough() override;
     void ShowIceCreamClaimWalkthrough() override;
+    void ShowQuestWalkthrough(Node& questButton, Callback onShow, Callback onTap) override;
     void ShowBoosterHint(Hint hint, ItemType booster, Node& button, Callback onClick) override;
     void ShowFreeBoosterHint(ItemType item, Node& buyButton, Callback onClick) override;
     void PointAt(Node& control, Phrase advice, Callback onTap) override;

@@ -30,9 +30,7 @@ bool HasPopUp() {
     });
 }
 
-bool IsMenuAtRest(const MainMenuController& menu) {
-    return !menu.isRewarding && !menu.GetNode().FindChild("BlockLayer") && !Find<TutorialRunner>();
-}
+bool IsMenuAtRest(const MainMenuController& menu) { return menu.IsAtRest() && !Find<TutorialRunner>(); }
 
 }  // namespace
 

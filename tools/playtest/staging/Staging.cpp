@@ -86,7 +86,7 @@ void OpenMenu(Driver& game) {
     WaitForScene(game);
     const bool ready = game.WaitFor([] {
         const auto* menu = Find<MainMenuController>();
-        return menu && !menu->isRewarding && !menu->GetNode().FindChild("BlockLayer");
+        return menu && menu->IsAtRest();
     });
     if (!ready) Log::Error("The main menu did not come to rest");
 }
