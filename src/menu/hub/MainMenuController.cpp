@@ -87,7 +87,10 @@ Task MainMenuController::CollectLevelRewards() {
         popUps->OnPlainStart();
         co_return;
     }
-    Preferences::Instance().DeleteKey(kAccountChangedKey);
+    // A change that the player made before the level needs no word now; a sign-in lost between runs was never told.
+    if (Preferences::Instance().GetInt(kAccountChangedKey) != kSignInNotKept) {
+        Preferences::Instance().DeleteKey(kAccountChangedKey);
+    }
     if (IsEventChapter(win->chapter)) {
         isRewarding = false;
         co_return;

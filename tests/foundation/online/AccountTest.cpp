@@ -2,6 +2,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Find.h"
+#include "foundation/config/LevelDataController.h"
+#include "foundation/data/UnpaidWin.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/online/account/AccountKeys.h"
 #include "foundation/online/account/LogOutController.h"
@@ -98,6 +100,22 @@ TEST_F(Account, ASignInThatWasNotKeptIsOwnedUpToOnceAtTheNextStart) {
     Tap({"OK"});
     PlayAgain("");
     EXPECT_EQ(Find<LogOutController>(), nullptr);
+}
+
+// A start that pays a win left unpaid shows no notice, so the word waits for the next plain start.
+TEST_F(Account, ASignInThatWasNotKeptIsOwnedUpToAfterAWinPaidAtStart) {
+    InstallAndPlay();
+    SignIn();
+    const int gold = Data().Gold();
+    LevelDataController::Instance().RecordWin(*LevelDataController::Instance().GetLevelData(1, 3), 45);
+    UnpaidWin::Keep();
+
+    PlayAgain("");
+    EXPECT_EQ(Data().Gold(), gold + 45);
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(Find<LogOutController>(), nullptr);
+    PlayAgain("");
+    EXPECT_TRUE(game->Shows("Signed out"));
 }
 
 TEST_F(Account, TheSheetFreezesTheGameAndBackingOutChangesNothing) {

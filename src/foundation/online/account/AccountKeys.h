@@ -5,6 +5,8 @@ namespace zestora {
 
 // A preference: -1 while a sign-in from the settings is under way, 1 when the menu should show the account notice.
 constexpr const char* kAccountChangedKey = "account_status_changed";
+// Its value when the last run's sign-in could not be kept: the notice then waits through a start that pays a win.
+constexpr int kSignInNotKept = 2;
 // Preferences that are set when the cloud copy has replaced the save.
 constexpr const char* kAvatarChoiceKey = "avt_count";
 constexpr const char* kReloadGoldPassKey = "check_reload_goldpass";

@@ -142,7 +142,7 @@ void DatabaseController::ResumeSignIn() {
         // Without a keyring the token lasted only for the last run. Nothing can be uploaded without it, so the player
         // is told once, by the account notice, that they are signed out.
         StoreLoginType(LoginType::Guest);
-        Preferences::Instance().SetInt(kAccountChangedKey, 1);
+        Preferences::Instance().SetInt(kAccountChangedKey, kSignInNotKept);
         Preferences::Instance().Save();
     };
     CredentialStore::Instance().Read(kAccessTokenKey, IfStillCurrent(withToken));
