@@ -168,6 +168,21 @@ TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedOrCountedAgain) {
     EXPECT_TRUE(DemoAppStore::Instance().PendingTransactions().empty());
 }
 
+// The goods did not reach the disk, so the next start grants them again: the price is counted then, and only then.
+TEST_F(PurchaseTest, APaymentWhoseSaveFailedIsCountedOnceWhenItIsGranted) {
+    OpenRubyPage();
+    const int rubies = Data().Ruby();
+    const std::filesystem::path unwritable = game.DataDir() / "data.dat.tmp";
+    std::filesystem::create_symlink("/dev/full", unwritable);
+    Buy("BuyRuby1");
+    game.TakeErrors();
+    std::filesystem::remove(unwritable);
+
+    Relaunch();
+    EXPECT_EQ(Data().Ruby(), rubies + 50);
+    EXPECT_FLOAT_EQ(Spent(), 1.99f);
+}
+
 TEST_F(PurchaseTest, AnOfferThatRunsOutUnderTheSheetIsStillGranted) {
     OpenMenu();
     const int rubies = Data().Ruby();

@@ -7,6 +7,7 @@
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/prompts/ItemMessagePanel.h"
+#include "platform/Preferences.h"
 #include "store/purchase/IAPSilentProcesser.h"
 #include "store/purchase/Packs.h"
 
@@ -34,16 +35,21 @@ void PurchaseController::Settle(std::span<const StoreTransaction> transactions,
     std::erase_if(granted,
                   [&](const std::string& id) { return !std::ranges::count(pending, id, &StoreTransaction::id); });
 
-    // The spending is counted with the grant, so that the save which keeps the goods keeps their price too, and a
-    // transaction that the store failed to finish last time is not counted again.
+    std::vector<std::string> grantedNow;
     for (const StoreTransaction& transaction : transactions) {
         if (std::ranges::count(granted, transaction.id) > 0) continue;
         granted.push_back(transaction.id);
         grant(transaction.productId);
-        PlayerClassifyController::Instance().RecordPurchase(IAPPackHelper::GetPackPrice(transaction.productId));
+        grantedNow.push_back(transaction.productId);
     }
     if (!data.SaveData(true)) return;
 
+    // Only what was granted now is spending: a transaction that the store failed to finish last time was counted
+    // then, and one whose save failed is granted and counted again at the next start.
+    for (const std::string& productId : grantedNow) {
+        PlayerClassifyController::Instance().RecordPurchase(IAPPackHelper::GetPackPrice(productId));
+    }
+    if (!grantedNow.empty()) Preferences::Instance().Save();
     for (const StoreTransaction& transaction : transactions) store.FinishTransaction(transaction.id);
 }
 

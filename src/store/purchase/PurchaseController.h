@@ -20,8 +20,8 @@ public:
     // recording the spending follow here. Should the owner be gone by then, the goods come from the pack table.
     void Buy(const Tracked& owner, const std::string& productId, Callback grant);
 
-    // Grants and counts the spending of those transactions that the save does not hold yet, writes it once, and
-    // finishes them all.
+    // Grants those transactions that the save does not hold yet, writes it once, counts the spending of those it has
+    // just granted, and finishes them all.
     void Settle(std::span<const StoreTransaction> transactions, const std::function<void(const std::string&)>& grant);
 
     // A product was granted from the pack table and not by its own offer. A feature whose purchase brings more than
