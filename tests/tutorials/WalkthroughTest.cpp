@@ -192,8 +192,7 @@ const HandOver kHandOvers[] = {
          game.Back();
      }},
     {"ALevelUpToTheLevelMap", 15, true, [](Driver& game) { ASSERT_TRUE(game.TapWhenReady("Claim")); },
-     [] { return IsOnShow(Find<DetailPanelController>()); },
-     [](Driver& game) { ASSERT_TRUE(game.TapWhenReady("Close")); }},
+     [] { return IsOnShow(Find<DetailPanelController>()); }, [](Driver& game) { game.Back(); }},
 };
 
 class HandOverTest : public GameTest, public testing::WithParamInterface<HandOver> {};

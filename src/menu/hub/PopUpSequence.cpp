@@ -172,8 +172,11 @@ PopUpSequence::Row PopUpSequence::UnlockCard(ItemType booster) {
 
 void PopUpSequence::OpenLevelUp() {
     lastLevel = Data().Level();
-    SpawnPanel<LevelUpPanelController>(lastLevel, kLevelUpRubies,
-                                       Guard([this] { After(kAfterLevelUp, [this] { DisplayMenuPanel(); }); }));
+    // The menu stays busy until the next pop-up has been chosen.
+    SpawnPanel<LevelUpPanelController>(lastLevel, kLevelUpRubies, Guard([this] {
+                                           menu.isRewarding = true;
+                                           After(kAfterLevelUp, [this] { DisplayMenuPanel(); });
+                                       }));
 }
 
 void PopUpSequence::OpenLevelMap() {

@@ -14,6 +14,8 @@ struct Walkthrough {
     Handle<Node> subject;
     std::vector<TutorialStep> steps;
     bool holdsBackKey = true;
+    // Real seconds for which its turn must last before it shows, so that a pop-up on its way comes first.
+    double leadIn = 0;
     Callback onFinished;
     std::function<bool()> isNeeded;  // false ends it too
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Find.h"
 #include "foundation/kit/Panel.h"
 #include "foundation/shell/SceneController.h"
@@ -28,9 +29,13 @@ bool IsUncovered(const Walkthrough& walkthrough) {
     });
 }
 
+// One about a panel's control shows over that panel; one about the street waits until the menu has no pop-up on its
+// way.
 bool IsTurnOf(const Walkthrough& walkthrough) {
+    if (SceneController::Instance().IsChanging() || !IsUncovered(walkthrough)) return false;
+    const auto* panel = walkthrough.subject->GetInParents<Panel>();
     const auto* menu = Find<MainMenuController>();
-    return (!menu || menu->IsAtRest()) && !SceneController::Instance().IsChanging() && IsUncovered(walkthrough);
+    return (panel && panel->IsShown()) || !menu || menu->IsAtRest();
 }
 
 // Dims all but the control, and a tap on it runs `onTap`.
@@ -49,29 +54,29 @@ Walkthrough Pointer(Node& control, Phrase advice, Callback onTap) {
 void Walkthroughs::Update() {
     const bool isCutShort = runner && IsOver(current);
     if (isCutShort) runner->Stop();
-    const bool isDropped = std::erase_if(waiting, IsOver) > 0;
+    const bool isDropped = std::erase_if(waiting, [](const Waiting& entry) { return IsOver(entry.walkthrough); }) > 0;
     // Whoever asked for it may have switched the back key off, counting on a last tap that will now never come.
     if ((isCutShort || isDropped) && !Find<TutorialRunner>()) UIController::Instance().CanBack = true;
-    if (waiting.empty() || Find<TutorialRunner>()) return;
-    const auto next = std::find_if(waiting.rbegin(), waiting.rend(), IsTurnOf);
+    const bool isFree = !Find<TutorialRunner>();
+    const double now = Time::RealNow();
+    for (Waiting& entry : waiting) {
+        const bool isTurn = isFree && IsTurnOf(entry.walkthrough);
+        if (!isTurn) entry.turnSince.reset();
+        if (isTurn && !entry.turnSince) entry.turnSince = now;
+    }
+    const auto next = std::find_if(waiting.rbegin(), waiting.rend(), [now](const Waiting& entry) {
+        return entry.turnSince && now - *entry.turnSince >= entry.walkthrough.leadIn;
+    });
     if (next == waiting.rend()) return;
-    Walkthrough walkthrough = std::move(*next);
+    Walkthrough walkthrough = std::move(next->walkthrough);
     waiting.erase(std::next(next).base());
     Begin(std::move(walkthrough));
 }
 
 void Walkthroughs::Begin(Walkthrough walkthrough) {
     current = std::move(walkthrough);
-    std::vector<TutorialStep> steps = current.steps;
-    // A pop-up may have come up while the first step waited: it then waits for its turn again.
-    TutorialStep& first = steps.front();
-    first.isPossible = [this, isPossible = std::move(first.isPossible)] {
-        if (IsTurnOf(current)) return !isPossible || isPossible();
-        Enqueue(current);
-        return false;
-    };
     runner = TutorialRunner::Begin(Scenes::ActiveRoot(), {.place = TutorialPlace::Menu,
-                                                          .steps = std::move(steps),
+                                                          .steps = current.steps,
                                                           .holdsBackKey = current.holdsBackKey,
                                                           .onFinished = current.onFinished});
     if (runner) runner->GetNode().name = current.name;
@@ -102,7 +107,7 @@ void Walkthroughs::ShowIceCreamClaimWalkthrough() { Enqueue(IceCreamClaimTutoria
 void Walkthroughs::ShowQuestWalkthrough(Node& questButton, Callback onShow, Callback onTap) {
     Walkthrough pointer = Pointer(questButton, Tr("quest_walkthrough"), std::move(onTap));
     pointer.holdsBackKey = true;
-    pointer.steps.front().wait = Seconds(kBeforeQuestWalkthrough);
+    pointer.leadIn = kBeforeQuestWalkthrough;
     pointer.steps.front().onShow = std::move(onShow);
     Enqueue(std::move(pointer));
 }

@@ -35,11 +35,16 @@ public:
 
 private:
     void Update() override;
-    void Enqueue(Walkthrough walkthrough) { waiting.push_back(std::move(walkthrough)); }
+    struct Waiting {
+        Walkthrough walkthrough;
+        std::optional<double> turnSince;  // real time
+    };
+
+    void Enqueue(Walkthrough walkthrough) { waiting.push_back({std::move(walkthrough)}); }
     void Begin(Walkthrough walkthrough);
     void ReturnBackKeyUnlessTakenOver();
 
-    std::vector<Walkthrough> waiting;
+    std::vector<Waiting> waiting;
     Walkthrough current;
     Handle<TutorialRunner> runner;
 };
