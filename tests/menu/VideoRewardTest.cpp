@@ -1,5 +1,9 @@
-// What a rewarded video pays is on disk when it is paid: a game killed right after the video keeps it.
+// What a rewarded video pays is on disk as soon as the video is earned: a game killed then, or right after the
+// payout, keeps it.
+#include <cctype>
+#include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "engine/scene/Find.h"
 #include "foundation/data/TimeStamps.h"
@@ -7,8 +11,10 @@
 #include "liveops/freegifts/FreeGiftDay.h"
 #include "liveops/quests/QuestController.h"
 #include "menu/upgrades/UpgradeItem.h"
+#include "playtest/TempDir.h"
 #include "store/ads/AdScreen.h"
 #include "store/videos/FreeCoinPanelController.h"
+#include "store/videos/FreeRubyPanelController.h"
 #include "store/videos/NoAdsPanelController.h"
 #include "tests/menu/DetailFixture.h"
 
@@ -38,13 +44,24 @@ struct VideoPlacement {
 
 void PrintTo(const VideoPlacement& placement, std::ostream* out) { *out << placement.name; }
 
-class VideoRewardTest : public DetailFixture, public testing::WithParamInterface<VideoPlacement> {
+// When the game is killed: once what the video pays has been shown, or the moment the video is earned.
+enum class KillAt { Payout, Earning };
+
+void PrintTo(KillAt killAt, std::ostream* out) { *out << (killAt == KillAt::Earning ? "at earning" : "after payout"); }
+
+// What a kill leaves: the data folder as it stands.
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::directory_iterator(to)) std::filesystem::remove_all(entry);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+class VideoRewardTest : public DetailFixture, public testing::WithParamInterface<std::tuple<VideoPlacement, KillAt>> {
 public:
+    // Ends the moment the video is earned, when the ad screen goes.
     void Watch(const std::string& button) {
         Tap(button);
         ASSERT_TRUE(game.WaitFor([] { return Find<AdScreen>() != nullptr; })) << "no video for " << button;
         ASSERT_TRUE(game.WaitFor([] { return !Find<AdScreen>(); }, 40));
-        game.Wait(0.6);
     }
 
     using DetailFixture::OpenCafe;
@@ -53,15 +70,21 @@ public:
     using GameTest::Tap;
 };
 
+// At the moment of earning the payout may still be on its way to the screen; what it will be is seen once it is
+// there, and the game then goes back to the folder as it stood at the earning.
 TEST_P(VideoRewardTest, KeepsItsRewardThroughAKill) {
-    const VideoPlacement& placement = GetParam();
+    const auto& [placement, killAt] = GetParam();
     placement.reach(*this);
     const std::string before = placement.reward();
     Watch(placement.button);
+    const TempDir atEarning;
+    CopyFolder(game.DataDir(), atEarning.Path());
+    game.Wait(0.6);
     const std::string paid = placement.reward();
     ASSERT_NE(paid, before) << "the video paid nothing";
 
     game.Kill();
+    if (killAt == KillAt::Earning) CopyFolder(atEarning.Path(), game.DataDir());
     game.Launch();
     Staging::OpenMenu(game);
     EXPECT_EQ(placement.reward(), paid);
@@ -120,13 +143,24 @@ const VideoPlacement kPlacements[] = {
          ASSERT_TRUE(test.game.WaitFor([] { return !Find<AdScreen>(); }, 40));
      },
      "Double", [] { return std::to_string(WithUnclaimed(Data().Ruby(), kRubyId)); }},
+    {"menu rubies", [](VideoRewardTest& test) { test.OpenStreet(); }, "FreeRubies",
+     [] { return std::to_string(WithUnclaimed(Data().Ruby(), kRubyId)); }},
+    {"ruby pop-up",
+     [](VideoRewardTest& test) {
+         test.OpenStreet();
+         FreeRubyPanelController::Spawn();
+     },
+     "WatchFreeVideo", [] { return std::to_string(WithUnclaimed(Data().Ruby(), kRubyId)); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(EachPlacement, VideoRewardTest, testing::ValuesIn(kPlacements), [](const auto& info) {
-    std::string name = info.param.name;
-    std::erase(name, ' ');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EachPlacement, VideoRewardTest,
+                         testing::Combine(testing::ValuesIn(kPlacements),
+                                          testing::Values(KillAt::Payout, KillAt::Earning)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name + (std::get<1>(info.param) == KillAt::Earning ? "AtEarning" : "");
+                         });
 
 }  // namespace
 }  // namespace zestora

@@ -55,14 +55,14 @@ void FreeGiftElementController::Awake() {
 }
 
 void FreeGiftElementController::OnClickShowVideo() {
-    AdsController::Instance().WatchVideo(*this, Placement::kFreeGift,
-                                         [this] { AfterReal(kAfterVideo, [this] { OnEarnReward(); }); });
+    AdsController::Instance().WatchVideo(*this, Placement::kFreeGift, [this] { OnEarnReward(); });
 }
 
+// The view is stored as soon as the video is earned; only the row waits to show it.
 void FreeGiftElementController::OnEarnReward() {
     Gift().RecordVideo();
     day.SaveToJson();
-    UpdateDisplay();
+    AfterReal(kAfterVideo, [this] { UpdateDisplay(); });
 }
 
 void FreeGiftElementController::OnClickClaim() {

@@ -52,18 +52,22 @@ void QuestElementController::OnClickRubyRefresh() {
     data.SetRuby(data.Ruby() - kRefreshRubies);
     data.SaveData(true);
     FirebaseServiceController::Instance().TrackingSpendRuby("quest.refresh", kRefreshRubies);
-    Renew();
+    QuestController::Instance().RenewQuest(questIndex);
+    TurnOver();
 }
 
+// The new quest is stored as soon as the video is earned; only the row waits to turn over.
 void QuestElementController::OnClickAdsRefresh() {
-    AdsController::Instance().WatchVideo(*this, Placement::kQuestRefresh[questIndex],
-                                         [this] { After(kAfterVideo, [this] { Renew(); }); });
+    AdsController::Instance().WatchVideo(*this, Placement::kQuestRefresh[questIndex], [this] {
+        QuestController::Instance().RenewQuest(questIndex);
+        GetNode().inputLocked = true;
+        After(kAfterVideo, [this] { TurnOver(); });
+    });
 }
 
 // The row takes no taps while it turns over, so that a double tap does not pay for two swaps.
-void QuestElementController::Renew() {
+void QuestElementController::TurnOver() {
     constexpr double kTurnSeconds = 0.4;
-    QuestController::Instance().RenewQuest(questIndex);
     UpdateElementDetail();
     PlaySfx("sfx/whoosh");
     Kit::PopIn(GetNode().Scaled(1));

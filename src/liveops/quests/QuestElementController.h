@@ -20,7 +20,8 @@ public:
 private:
     void Awake() override { UpdateElementDetail(); }
     const Quest& Shown() const;
-    void Renew();
+    // Shows the quest that has just taken the slot.
+    void TurnOver();
     void AddControl(Node& card);
 
     QuestPanelController& panel;

@@ -33,6 +33,6 @@ void AdsRewardBtnController::Init(int itemId, int quantity, bool canClaim) {
     Kit::Icon(button.Face(), "icons/tick", {0, -72}, 76);
 }
 
-void AdsRewardBtnController::GetReward() { ShowReward(Reward{}.Add(reward)); }
+void AdsRewardBtnController::GetReward() { ShowReward(Offered()); }
 
 }  // namespace zestora

@@ -12,6 +12,7 @@ public:
     // An id that names nothing stands for 100 gold.
     void Init(int itemId, int quantity, bool canClaim);
     void GetReward();
+    Reward Offered() const { return Reward{}.Add(reward); }
 
 private:
     RewardEntry reward{kGoldId, 0};

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/online/FirebaseServiceController.h"
+#include "foundation/shell/rewards/RewardPanelController.h"
 #include "store/ads/AdsController.h"
 #include "store/videos/AdsRewardBtnController.h"
 
@@ -30,8 +31,10 @@ void FreeCoinPanelController::Build() {
     prize->Init(kGoldId, rewardGoldAmount, false);
 }
 
-void FreeCoinPanelController::PayReward() {
-    prize->GetReward();
+Reward FreeCoinPanelController::DrawReward() { return prize->Offered(); }
+
+void FreeCoinPanelController::PayReward(const Reward& reward) {
+    ShowReward(reward);
     FirebaseServiceController::Instance().TrackingEarnGold("menuRewardCoin", rewardGoldAmount);
 }
 

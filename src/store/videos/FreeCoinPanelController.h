@@ -17,7 +17,8 @@ public:
 
 private:
     void Build() override;
-    void PayReward() override;
+    Reward DrawReward() override;
+    void PayReward(const Reward& reward) override;
 
     int rewardGoldAmount;
     AdsRewardBtnController* prize = nullptr;

@@ -15,6 +15,8 @@ void FreeRubyPanelController::Build() {
     Kit::Showcase(BuildOffer(Tr("shop_free_rubies"), Tr("free_ruby_text")), "shop/tv_rubies", {}, 360);
 }
 
-void FreeRubyPanelController::PayReward() { RubyVideo::Pay(RubyVideo::DrawAmount(), "free.ruby.popup"); }
+Reward FreeRubyPanelController::DrawReward() { return {.rubies = RubyVideo::DrawAmount()}; }
+
+void FreeRubyPanelController::PayReward(const Reward& reward) { RubyVideo::Pay(reward.rubies, "free.ruby.popup"); }
 
 }  // namespace zestora

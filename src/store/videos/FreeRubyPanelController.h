@@ -13,7 +13,8 @@ public:
 
 private:
     void Build() override;
-    void PayReward() override;
+    Reward DrawReward() override;
+    void PayReward(const Reward& reward) override;
 };
 
 }  // namespace zestora

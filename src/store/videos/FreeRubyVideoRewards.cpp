@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/data/ToolHelper.h"
 #include "foundation/online/FirebaseServiceController.h"
+#include "foundation/shell/rewards/Payout.h"
 #include "platform/Analytics.h"
 #include "store/StoreButton.h"
 #include "store/ads/AdsController.h"
@@ -50,8 +51,12 @@ void FreeRubyVideoRewards::OnEarnReward() {
     // This video has no cooldown of its own; it starts the shop card's, when that is on show.
     RubyVideo::StartCooldown(RubyVideo::CooldownLeft());
     if (auto* shopCard = Find<ShopVideoController>()) shopCard->ResetTime();
-    After(kRewardDelay, [this] {
-        RubyVideo::Pay(RubyVideo::DrawAmount(), "menu.reward.ruby");
+    // The rubies wait in the save until the reward pop-up takes them: a game that ends meanwhile pays them.
+    const int rubies = RubyVideo::DrawAmount();
+    KeepUnclaimed({{kRubyId, rubies}});
+    After(kRewardDelay, [this, rubies] {
+        ReleaseUnclaimed({{kRubyId, rubies}});
+        RubyVideo::Pay(rubies, "menu.reward.ruby");
         ShowViewsLeft();
     });
 }

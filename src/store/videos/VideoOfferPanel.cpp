@@ -2,13 +2,22 @@
 
 #include "foundation/kit/Kit.h"
 #include "foundation/online/FirebaseServiceController.h"
+#include "foundation/shell/rewards/Payout.h"
 #include "store/ads/AdsController.h"
 
 namespace zestora {
 
 void VideoOfferPanel::OnClickClaim() {
     videoRewardBtn->SetAvailable(false);
-    AdsController::Instance().WatchVideo(*this, adsName, [this] { Close([this] { PayReward(); }); });
+    // The reward waits in the save while the pop-up closes: a game that ends meanwhile pays it at the next start.
+    AdsController::Instance().WatchVideo(*this, adsName, [this] {
+        const Reward reward = DrawReward();
+        KeepUnclaimed(reward.Entries());
+        Close([this, reward] {
+            ReleaseUnclaimed(reward.Entries());
+            PayReward(reward);
+        });
+    });
 }
 
 Node& VideoOfferPanel::BuildOffer(Phrase heading, Phrase text) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/kit/Panel.h"
+#include "foundation/kit/Reward.h"
 
 namespace zestora {
 
@@ -18,8 +19,10 @@ protected:
 
     // Lays out all but the gift, and returns the node that is to hold it.
     Node& BuildOffer(Phrase heading, Phrase text);
+    // When the video is earned.
+    virtual Reward DrawReward() = 0;
     // After the video, when the pop-up has closed.
-    virtual void PayReward() = 0;
+    virtual void PayReward(const Reward& reward) = 0;
 
 private:
     std::string adsName;

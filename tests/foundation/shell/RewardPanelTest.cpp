@@ -135,6 +135,17 @@ TEST_F(RewardPanel, ALateVideoPaysNeitherItsClaimedRewardNorTheNext) {
     EXPECT_TRUE(game.CanTap("Claim"));
 }
 
+TEST_F(RewardPanel, AClaimInTheMomentAfterTheVideoPaysOnceAndLeavesNothingWaiting) {
+    ShowReward({.gold = 100}, doubled);
+    ASSERT_TRUE(game.TapWhenReady("Double"));
+    store->earn();
+    EXPECT_EQ(Data().GetGameData().unclaimedRewards.size(), 2);
+    ASSERT_TRUE(game.Tap("Claim"));
+    game.Wait(0.5);
+    EXPECT_EQ(Data().Gold(), 100);
+    EXPECT_TRUE(Data().GetGameData().unclaimedRewards.empty());
+}
+
 TEST_F(RewardPanel, WhatIsStillOnShowWhenTheGameOrTheSceneEndsIsPaidOnce) {
     ShowReward({.gold = 1});
     ShowReward({.gold = 20, .rubies = 3});

@@ -44,14 +44,21 @@ void RewardPanelController::OnClickWatchAds() {
     auto* videos = Find<RewardedVideos>();
     if (!IsOpen() || awaitsVideo || !videos || !videos->IsRewardVideoAdsReady()) return;
     awaitsVideo = true;
-    const Callback claimTwice = [this, videos, placement = offers.front().options.adsName, claim = claims] {
+    // The view and the second half of the reward are saved as soon as the video is earned; only the claim waits.
+    const Callback earned = [this, videos, placement = offers.front().options.adsName, claim = claims] {
         videos->OnWatchAdsCompleted(placement);
-        if (claim != claims) return;
-        multiple = 2;
-        OnClickClaim();
+        if (claim == claims) {
+            KeepUnclaimed(offers.front().entries);
+            isDoublingKept = true;
+        }
+        DataController::Instance().SaveData(false);
+        After(kAfterVideoSeconds, [this, claim] {
+            if (claim != claims) return;
+            multiple = 2;
+            OnClickClaim();
+        });
     };
-    videos->ShowVideoReward(Guard([this, claimTwice] { After(kAfterVideoSeconds, claimTwice); }),
-                            Guard([this] { awaitsVideo = false; }));
+    videos->ShowVideoReward(Guard(earned), Guard([this] { awaitsVideo = false; }));
 }
 
 RewardPanelController::Offer RewardPanelController::TakeOffer() {
@@ -59,6 +66,8 @@ RewardPanelController::Offer RewardPanelController::TakeOffer() {
     offers.pop_front();
     ++claims;
     ReleaseUnclaimed(offer.entries);
+    // A claim made before the video's own pays the reward once, as it stands.
+    if (std::exchange(isDoublingKept, false)) ReleaseUnclaimed(offer.entries);
     Close([this, showsPack = offer.options.isShowUnlockResPack] { AfterClosing(showsPack); });
     return offer;
 }

@@ -49,6 +49,7 @@ private:
     int claims = 0;            // tells a late video which reward it was for
     int multiple = 1;
     bool awaitsVideo = false;
+    bool isDoublingKept = false;  // a watched video's half of the reward on show is in the save
 };
 
 inline void ShowReward(Reward reward, RewardOptions options = {}) {
