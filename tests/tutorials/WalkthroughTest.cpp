@@ -3,6 +3,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/shell/rewards/RewardPanelController.h"
+#include "liveops/quests/QuestController.h"
 #include "liveops/quests/QuestPanelController.h"
 #include "liveops/truck/IceCreamController.h"
 #include "menu/detail/DetailPanelController.h"
@@ -225,6 +226,30 @@ TEST_P(HandOverTest, NoWalkthroughComesBetweenTwoPopUps) {
     EXPECT_EQ(std::ranges::count(data.GetTutorialData(), kQuestTutorial), 1);
     TapStep(game);
     EXPECT_TRUE(game.WaitFor([] { return Find<QuestPanelController>(); }));
+}
+
+// The pointer waits a moment after the menu has come to rest, so that a restaurant tapped just then opens first.
+TEST_F(GameTest, TheQuestsPointerLetsARestaurantTappedAtOnceOpenFirst) {
+    Staging::LoadSave(game);
+    DataController& data = DataController::Instance();
+    data.HasRestaurantTutorial(kKeyBoxTutorial);
+    data.HasRestaurantTutorial(kQuestTutorial);
+    OpenMenuAfter(game, 15, 0);
+    game.Wait(2);
+    std::erase(data.GetTutorialData(), kQuestTutorial);
+    // With no quest notice to float up first, the pointer is asked for as the menu starts.
+    for (Quest* quest : QuestController::Instance().ActiveQuests()) quest->tmpCount = quest->count;
+    Staging::LoadSave(game);
+    data.currentChapter = 0;
+    Staging::OpenMenu(game);
+
+    ASSERT_TRUE(game.Tap("Restaurant1"));
+    ASSERT_TRUE(game.WaitFor([] { return IsOnShow(Find<DetailPanelController>()); }));
+    game.Wait(2);
+    EXPECT_FALSE(Find<TutorialOverlay>()) << "over the restaurant";
+    game.Back();
+    ASSERT_TRUE(WaitForStep(game));
+    EXPECT_EQ(Find<TutorialRunner>()->GetNode().name, "PointAtQuests");
 }
 
 INSTANTIATE_TEST_SUITE_P(, HandOverTest, testing::ValuesIn(kHandOvers), [](const auto& row) { return row.param.name; });

@@ -138,6 +138,16 @@ void MainMenuController::DelayBlockLayer(float delay) {
     blockLayer.Add<TapTarget>().AfterReal(delay, [&blockLayer] { blockLayer.Destroy(); });
 }
 
-bool MainMenuController::IsAtRest() const { return !isRewarding && !GetNode().FindChild(kBlockLayer); }
+bool MainMenuController::IsAtRest() const {
+    return !isRewarding && popUpsDue == 0 && !GetNode().FindChild(kBlockLayer);
+}
+
+void MainMenuController::OpenLater(double seconds, Callback open) {
+    ++popUpsDue;
+    After(seconds, [this, open = std::move(open)] {
+        --popUpsDue;
+        open();
+    });
+}
 
 }  // namespace zestora

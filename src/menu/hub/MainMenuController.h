@@ -20,8 +20,9 @@ class TopBar;
 
 class MainMenuController : public Component, public MenuHud {
 public:
-    // While the pop-up order has yet to decide, and while a completed restaurant's reward is on its way; restaurants,
-    // zones, events and quests then ignore taps.
+    // While the pop-up order has yet to decide (also between the level-up and the next pop-up, and while the level map
+    // that it opened settles), and while a completed restaurant's reward is on its way; restaurants, zones, events and
+    // quests then ignore taps.
     bool isRewarding = true;
     int maxUnlockedResInZone = 1;
 
@@ -45,6 +46,8 @@ public:
     void DelayBlockLayer(float delay);
     // No pop-up is on its way and the screen takes taps.
     bool IsAtRest() const;
+    // Opens a pop-up after a pause, during which the menu is not at rest.
+    void OpenLater(double seconds, Callback open);
 
     // --- Restaurants, zones and events (MainMenuControllerRestaurants.cpp)
     void OnSelectRestaurant(int chapter) { OpenRestaurant(chapter, false); }
@@ -79,6 +82,7 @@ private:
     EnergyController* energy = nullptr;
     PopUpSequence* popUps = nullptr;
     TapGuard guard;
+    int popUpsDue = 0;
 };
 
 }  // namespace zestora

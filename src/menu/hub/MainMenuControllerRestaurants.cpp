@@ -40,7 +40,7 @@ void MainMenuController::OpenRestaurant(int chapter, bool atKeyBox) {
     if (Detail().IsBusy()) return;
     auto& data = DataController::Instance();
     if (!Zones::IsRestaurantOpen(chapter)) {
-        After(kBeforeUnlockPanel, [chapter] { SpawnPanel<RestaurantUnlockPanel>(chapter); });
+        OpenLater(kBeforeUnlockPanel, [chapter] { SpawnPanel<RestaurantUnlockPanel>(chapter); });
         return;
     }
     data.currentChapter = chapter;
@@ -98,7 +98,7 @@ Task MainMenuController::CompleteRestaurant(int chapter) {
 void MainMenuController::SetCellSelect() { Street().SelectAfter(DataController::Instance().currentChapter); }
 
 void MainMenuController::CallBackOpenNextRestaurant() {
-    After(kBeforeUnlockOffer, [] { ChallengePackController::Instance().InitUnlockResPack(); });
+    OpenLater(kBeforeUnlockOffer, [] { ChallengePackController::Instance().InitUnlockResPack(); });
 }
 
 void MainMenuController::PlayUnlockEffect() {

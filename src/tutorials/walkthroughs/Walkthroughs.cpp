@@ -29,13 +29,17 @@ bool IsUncovered(const Walkthrough& walkthrough) {
     });
 }
 
+// Open, and still waiting to show itself.
+bool IsOnItsWay(const Panel* panel) { return panel->IsOpen() && !panel->IsShown(); }
+
 // One about a panel's control shows over that panel; one about the street waits until the menu has no pop-up on its
 // way.
 bool IsTurnOf(const Walkthrough& walkthrough) {
     if (SceneController::Instance().IsChanging() || !IsUncovered(walkthrough)) return false;
     const auto* panel = walkthrough.subject->GetInParents<Panel>();
+    if (panel && panel->IsOpen() && panel->IsShown()) return true;
     const auto* menu = Find<MainMenuController>();
-    return (panel && panel->IsShown()) || !menu || menu->IsAtRest();
+    return (!menu || menu->IsAtRest()) && std::ranges::none_of(FindAll<Panel>(), IsOnItsWay);
 }
 
 // Dims all but the control, and a tap on it runs `onTap`.

@@ -1,5 +1,6 @@
 // Shows the walkthroughs that the menu, the shop and the features ask for, one at a time, each in its turn: when the
-// menu has no pop-up on its way, the scene stays, and no panel covers what the walkthrough is about.
+// scene stays, no panel covers what the walkthrough is about, and either that lies on an open panel or the menu has no
+// pop-up on its way.
 #pragma once
 
 #include <optional>
