@@ -168,8 +168,12 @@ TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedOrCountedAgain) {
     EXPECT_TRUE(DemoAppStore::Instance().PendingTransactions().empty());
 }
 
-// The goods did not reach the disk, so the next start grants them again: the price is counted then, and only then.
-TEST_F(PurchaseTest, APaymentWhoseSaveFailedIsCountedOnceWhenItIsGranted) {
+// The save fails as the goods are granted; with or without a later save that succeeds, the game is killed.
+class FailedSaveTest : public PurchaseTest, public testing::WithParamInterface<bool> {};
+
+// The price is counted when the goods reach the disk: with that later save, or with the grant at the next start.
+TEST_P(FailedSaveTest, APaymentIsCountedOnceWhenItsGoodsAreSaved) {
+    const bool isSavedLater = GetParam();
     OpenRubyPage();
     const int rubies = Data().Ruby();
     const std::filesystem::path unwritable = game.DataDir() / "data.dat.tmp";
@@ -177,11 +181,18 @@ TEST_F(PurchaseTest, APaymentWhoseSaveFailedIsCountedOnceWhenItIsGranted) {
     Buy("BuyRuby1");
     game.TakeErrors();
     std::filesystem::remove(unwritable);
+    EXPECT_EQ(Spent(), 0);
+    if (isSavedLater) {
+        EXPECT_TRUE(Data().SaveData(false));
+    }
 
     Relaunch();
     EXPECT_EQ(Data().Ruby(), rubies + 50);
     EXPECT_FLOAT_EQ(Spent(), 1.99f);
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedSaveTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "SavedLater" : "Killed"; });
 
 TEST_F(PurchaseTest, AnOfferThatRunsOutUnderTheSheetIsStillGranted) {
     OpenMenu();

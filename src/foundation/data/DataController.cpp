@@ -93,6 +93,7 @@ bool DataController::SaveData(bool postData) {
     if (!IsLoaded()) return false;
     gameData.SaveTime = ToTicks(Clock::LocalNow());
     const bool written = file.Save(gameData);
+    if (written) onSaved.Emit();
     // Beside a save that could not be opened runs a fresh record, and that must not replace the cloud copy.
     if (auto* cloud = postData && file.IsWritable() ? Find<CloudSave>() : nullptr) cloud->PostData();
     return written;

@@ -14,6 +14,7 @@ namespace zestora {
 class DataController : public Component, public Singleton<DataController>, public RestaurantStore {
 public:
     Signal<> onDataChange;  // gold, rubies or experience were set
+    Signal<> onSaved;       // the save file has been written
 
     // --- Loading and saving (DataController.cpp)
     void LoadData();         // the next two

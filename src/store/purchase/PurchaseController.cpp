@@ -27,6 +27,10 @@ void PurchaseController::Buy(const Tracked& owner, const std::string& productId,
                    }));
 }
 
+void PurchaseController::Awake() {
+    DataController::Instance().onSaved.Connect(*this, [this] { CountSpending(); });
+}
+
 void PurchaseController::Settle(std::span<const StoreTransaction> transactions,
                                 const std::function<void(const std::string&)>& grant) {
     DataController& data = DataController::Instance();
@@ -35,22 +39,25 @@ void PurchaseController::Settle(std::span<const StoreTransaction> transactions,
     std::erase_if(granted,
                   [&](const std::string& id) { return !std::ranges::count(pending, id, &StoreTransaction::id); });
 
-    std::vector<std::string> grantedNow;
     for (const StoreTransaction& transaction : transactions) {
         if (std::ranges::count(granted, transaction.id) > 0) continue;
         granted.push_back(transaction.id);
+        uncounted.push_back(transaction.productId);
         grant(transaction.productId);
-        grantedNow.push_back(transaction.productId);
     }
     if (!data.SaveData(true)) return;
+    for (const StoreTransaction& transaction : transactions) store.FinishTransaction(transaction.id);
+}
 
-    // Only what was granted now is spending: a transaction that the store failed to finish last time was counted
-    // then, and one whose save failed is granted and counted again at the next start.
-    for (const std::string& productId : grantedNow) {
+// Only a grant is spending, and only once it is on disk: a transaction that the store failed to finish was counted
+// with its first grant, and one whose save failed is counted by a later save, or granted and counted again at the next
+// start.
+void PurchaseController::CountSpending() {
+    if (uncounted.empty()) return;
+    for (const std::string& productId : std::exchange(uncounted, {})) {
         PlayerClassifyController::Instance().RecordPurchase(IAPPackHelper::GetPackPrice(productId));
     }
-    if (!grantedNow.empty()) Preferences::Instance().Save();
-    for (const StoreTransaction& transaction : transactions) store.FinishTransaction(transaction.id);
+    Preferences::Instance().Save();
 }
 
 }  // namespace zestora

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "platform/appstore/AppStore.h"
@@ -20,8 +21,8 @@ public:
     // recording the spending follow here. Should the owner be gone by then, the goods come from the pack table.
     void Buy(const Tracked& owner, const std::string& productId, Callback grant);
 
-    // Grants those transactions that the save does not hold yet, writes it once, counts the spending of those it has
-    // just granted, and finishes them all.
+    // Grants those transactions that the save does not hold yet, writes it once, and finishes them all. Their
+    // spending is counted by the first save that holds them.
     void Settle(std::span<const StoreTransaction> transactions, const std::function<void(const std::string&)>& grant);
 
     // A product was granted from the pack table and not by its own offer. A feature whose purchase brings more than
@@ -29,8 +30,12 @@ public:
     Signal<const std::string&> onRecovered;
 
 private:
+    void Awake() override;
+    void CountSpending();
+
     AppStore& store;
     bool isBuying = false;
+    std::vector<std::string> uncounted;  // product ids granted since the last save
 };
 
 }  // namespace zestora
