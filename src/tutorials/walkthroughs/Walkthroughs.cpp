@@ -61,6 +61,7 @@ void Walkthroughs::Update() {
     const bool isDropped = std::erase_if(waiting, [](const Waiting& entry) { return IsOver(entry.walkthrough); }) > 0;
     // Whoever asked for it may have switched the back key off, counting on a last tap that will now never come.
     if ((isCutShort || isDropped) && !Find<TutorialRunner>()) UIController::Instance().CanBack = true;
+    if (waiting.empty()) return;
     const bool isFree = !Find<TutorialRunner>();
     const double now = Time::RealNow();
     for (Waiting& entry : waiting) {
