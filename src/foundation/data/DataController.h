@@ -3,6 +3,8 @@
 // Level progress and the kitchen's values are inherited from RestaurantStore.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scene/Component.h"
 #include "foundation/config/AppConfig.h"
 #include "foundation/config/ItemsData.h"
@@ -90,6 +92,7 @@ public:
     void SetKeyBoxChapter(int chapter) { gameData.keyBoxChapter = chapter; }
     // True when the tutorial is still due; asking marks it as done.
     bool HasRestaurantTutorial(int id);
+    bool IsTutorialCompleted(int id) const { return std::ranges::count(gameData.completedTutorials, id) > 0; }
     std::vector<int>& GetTutorialData() { return gameData.completedTutorials; }
     AchivementDatas& GetAchievementData() { return gameData.achivementDatas; }
 

@@ -1,7 +1,5 @@
 #include "liveops/quests/QuestMenuController.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
@@ -67,7 +65,7 @@ Task QuestMenuController::ShowNotices() {
 // Counted as seen when it appears, so that a visit that ends before its turn shows it next time.
 void QuestMenuController::DisplayQuestTutorial() {
     auto* guide = Find<LiveOpsWalkthroughs>();
-    if (!guide || std::ranges::count(DataController::Instance().GetTutorialData(), kQuestTutorial) > 0) return;
+    if (!guide || DataController::Instance().IsTutorialCompleted(kQuestTutorial)) return;
     const auto markSeen = [] {
         DataController& data = DataController::Instance();
         if (data.HasRestaurantTutorial(kQuestTutorial)) data.SaveData(true);

@@ -48,8 +48,6 @@ void Nothing() {}
 
 bool IsSignedIn() { return StoredLoginType() == LoginType::Facebook; }
 
-bool IsCompleted(int tutorial) { return std::ranges::count(Data().GetTutorialData(), tutorial) > 0; }
-
 void OpenLoginPanel(LoginPanelController::Kind kind) {
     UIController::Instance().SetUILogin(SpawnPanel<LoginPanelController>(kind));
 }
@@ -126,12 +124,12 @@ void PopUpSequence::AfterLevel(const LevelWin& paid) {
 void PopUpSequence::DisplayMenuPanel() {
     auto* guide = Find<MenuWalkthroughs>();
     DoFirst({
-        {[&] { return guide && !IsCompleted(kFirstRestaurantTutorial); },    [&] { ShowFirstRestaurant(); }},
+        {[&] { return guide && !Data().IsTutorialCompleted(kFirstRestaurantTutorial); },    [&] { ShowFirstRestaurant(); }},
         {[&] { return win.Is(1, 6) && win.state == 2; },                     StartStarterPack},
         {[&] { return guide && win.Is(1, 7) && win.state == 1; },            [&] { guide->ShowPiggyBankWalkthrough(); }},
         {[&] { return win.Is(1, 8) && win.state == 1; },                     [] { RateUsController::Spawn(true); }},
         {[&] { return win.Is(1, 13) && StarterOffer::IsOn(); },              OpenStarterPack},
-        {[&] { return win.Is(1, 9) && IsCompleted(kIceCreamTruckTutorial); }, Nothing},
+        {[&] { return win.Is(1, 9) && Data().IsTutorialCompleted(kIceCreamTruckTutorial); }, Nothing},
         {[&] { return guide && win.Is(1, 9); },                              [&] { ShowIceCreamTruck(); }},
         UnlockCard(ItemType::Anti_OverCook),
         UnlockCard(ItemType::Double_Coin),
