@@ -111,7 +111,7 @@ bool AdsController::OfferVideo(const std::string& adsName) {
 
 void AdsController::WatchVideo(const Tracked& owner, const std::string& adsName, Callback onEarned, Callback onClosed) {
     // What the video pays is saved with it, preferences included, so that a game killed right after keeps it. A
-    // placement that pays later saves when it pays.
+    // placement that hands its reward over a moment later keeps it among the unclaimed rewards until then.
     const auto recordAndPay = [this, adsName, onEarned = std::move(onEarned)] {
         OnWatchAdsCompleted(adsName);
         onEarned();
