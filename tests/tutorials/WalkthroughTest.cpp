@@ -196,17 +196,23 @@ const HandOver kHandOvers[] = {
      [] { return IsOnShow(Find<DetailPanelController>()); }, [](Driver& game) { game.Back(); }},
 };
 
-class HandOverTest : public GameTest, public testing::WithParamInterface<HandOver> {};
-
-TEST_P(HandOverTest, NoWalkthroughComesBetweenTwoPopUps) {
-    const HandOver& moment = GetParam();
+// The first restaurant won up to that level, and the quests, due since level 14, never taught.
+void LeaveTheQuestsUntaught(Driver& game, int level) {
     Staging::LoadSave(game);
     DataController& data = DataController::Instance();
     data.HasRestaurantTutorial(kKeyBoxTutorial);
     data.HasRestaurantTutorial(kQuestTutorial);
-    OpenMenuAfter(game, moment.win - 1, 0);
+    OpenMenuAfter(game, level, 0);
     game.Wait(2);  // long enough for this visit to find the quests taught
     std::erase(data.GetTutorialData(), kQuestTutorial);
+}
+
+class HandOverTest : public GameTest, public testing::WithParamInterface<HandOver> {};
+
+TEST_P(HandOverTest, NoWalkthroughComesBetweenTwoPopUps) {
+    const HandOver& moment = GetParam();
+    LeaveTheQuestsUntaught(game, moment.win - 1);
+    DataController& data = DataController::Instance();
     const int shortOfNextLevel = data.Experience() + data.GetLevelUpExperience() - data.GetRemainExperience() - 1;
     data.SetExperience(moment.levelsUp ? shortOfNextLevel : 0);
     Staging::ReturnFromWin(game, 1, moment.win);
@@ -230,13 +236,8 @@ TEST_P(HandOverTest, NoWalkthroughComesBetweenTwoPopUps) {
 
 // The pointer waits a moment after the menu has come to rest, so that a restaurant tapped just then opens first.
 TEST_F(GameTest, TheQuestsPointerLetsARestaurantTappedAtOnceOpenFirst) {
-    Staging::LoadSave(game);
+    LeaveTheQuestsUntaught(game, 15);
     DataController& data = DataController::Instance();
-    data.HasRestaurantTutorial(kKeyBoxTutorial);
-    data.HasRestaurantTutorial(kQuestTutorial);
-    OpenMenuAfter(game, 15, 0);
-    game.Wait(2);
-    std::erase(data.GetTutorialData(), kQuestTutorial);
     // With no quest notice to float up first, the pointer is asked for as the menu starts.
     for (Quest* quest : QuestController::Instance().ActiveQuests()) quest->tmpCount = quest->count;
     Staging::LoadSave(game);
