@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include "platform/storage/SaveBatch.h"
+
 namespace zestora {
 namespace {
 
@@ -17,7 +19,10 @@ void Preferences::Values::Fields(RecordIo& io) {
     io("strings", strings);
 }
 
-void Preferences::Awake() { values = file.Load<Values>().value_or(Values()); }
+void Preferences::Awake() {
+    values = file.Load<Values>().value_or(Values());
+    if (auto* batch = SaveBatch::TryInstance()) batch->beforeCommit.Connect(*this, [this] { JoinSave(); });
+}
 
 int Preferences::GetInt(const std::string& key, int fallback) const { return ValueOr(values.ints, key, fallback); }
 float Preferences::GetFloat(const std::string& key, float fallback) const {
@@ -62,9 +67,17 @@ void Preferences::MarkChanged() {
     if (leaving) Save();
 }
 
+void Preferences::JoinSave() {
+    // Cleared first, because our own file's save calls back here. What joined waits in the batch until it is written.
+    if (std::exchange(changed, false)) changed = !file.Stage(values);
+}
+
 void Preferences::Save() {
-    // Cleared first, because every SaveFile, ours included, calls back here.
-    if (std::exchange(changed, false)) changed = !file.Save(values);
+    if (auto* batch = SaveBatch::TryInstance()) {
+        batch->Commit();
+    } else if (std::exchange(changed, false)) {
+        changed = !file.Save(values);
+    }
 }
 
 void Preferences::OnApplicationPause(bool paused) {

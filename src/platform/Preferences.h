@@ -1,5 +1,5 @@
 // Small settings, flags and time stamps under plain keys, kept in "preferences.json". A key holds one kind of value;
-// asking for another kind gives the fallback. Changes are written with the next save of any SaveFile, and when the
+// asking for another kind gives the fallback. Changes go with the next save of the game, and are saved when the
 // application pauses or quits.
 #pragma once
 
@@ -22,7 +22,7 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 
-    // Writes now, if anything has changed.
+    // Saves now, with whatever else waits to be saved.
     void Save();
 
 private:
@@ -42,6 +42,8 @@ private:
     void Set(std::map<std::string, T>& table, const std::string& key, const T& value);
     void Erase(const std::string& key);
     void MarkChanged();
+    // Puts the changes into the save that is about to be written.
+    void JoinSave();
 
     SaveFile file{"preferences.json", SaveFile::Format::PlainJson};
     Values values;

@@ -136,6 +136,39 @@ TEST_F(Save, AFailedWriteKeepsTheOldFileAndTheNextOneCatchesUp) {
     EXPECT_EQ(Restart().Gold(), 77);
 }
 
+// A file of its own beside the save, as the ads and quests keep.
+struct Beside {
+    int turn = 0;
+    void Fields(RecordIo& io) { io("turn", turn); }
+};
+
+TEST_F(Save, WhileTheDataFileCannotBeWrittenNothingSavedWithItIsAndTheNextSaveWritesAll) {
+    SaveFile beside("beside.json", SaveFile::Format::PlainJson);
+    beside.Load<Beside>();
+    ASSERT_TRUE(beside.Save(Beside{1}));
+    const auto files = [] { return Read("data.dat") + Read("preferences.json") + Read("beside.json"); };
+    const std::string before = files();
+
+    // Writes of the data file keep failing; the others would not.
+    const std::filesystem::path refusal = DataPath("data.dat.tmp");
+    std::filesystem::create_directory(refusal);
+    Data().SetGold(77);
+    Prefs().SetInt("turn", 2);
+    EXPECT_FALSE(Data().SaveData(false));
+    EXPECT_FALSE(beside.Save(Beside{2}));
+    Prefs().Save();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Cannot write"), HasSubstr("Cannot write"), HasSubstr("Cannot write")));
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(beside.Load<Beside>()->turn, 2) << "what waits is what the game knows";
+
+    std::filesystem::remove(refusal);
+    EXPECT_TRUE(beside.Save(Beside{3}));
+    EXPECT_EQ(Restart().Gold(), 77);
+    EXPECT_EQ(Prefs().GetInt("turn"), 2);
+    EXPECT_EQ(beside.Load<Beside>()->turn, 3);
+}
+
 TEST_F(Save, MigrationCompletesAndCleansAnOldRecord) {
     GameData old;
     old.itemStates = {{ItemType::Double_Coin, 3}};

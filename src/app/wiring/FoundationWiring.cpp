@@ -8,10 +8,12 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/ServiceSettings.h"
+#include "platform/storage/SaveBatch.h"
 
 namespace zestora {
 
 void WireFoundation(Node& managers, const AppOptions& options) {
+    managers.Add<SaveBatch>();
     managers.Add<Preferences>();
     managers.Add<ServiceSettings>(options.serverUrl);
     managers.Add<Device>(ZESTORA_VERSION, options.onDesktop).SetReachable(!options.offline);

@@ -92,7 +92,7 @@ void DataController::OpenFirstScene() {
 bool DataController::SaveData(bool postData) {
     if (!IsLoaded()) return false;
     gameData.SaveTime = ToTicks(Clock::LocalNow());
-    const bool written = file.Save(gameData);
+    const bool written = file.SaveAtOnce(gameData);
     if (written) onSaved.Emit();
     // Beside a save that could not be opened runs a fresh record, and that must not replace the cloud copy.
     if (auto* cloud = postData && file.IsWritable() ? Find<CloudSave>() : nullptr) cloud->PostData();
@@ -103,7 +103,7 @@ bool DataController::SaveData(GameData record) {
     if (!IsLoaded()) LoadLocalData();
     gameData = std::move(record);
     gameData.UpdateGameData(itemsData, restaurantDatas);
-    return file.Save(gameData);
+    return file.SaveAtOnce(gameData);
 }
 
 void DataController::ResetData() {

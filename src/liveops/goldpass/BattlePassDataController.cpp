@@ -10,6 +10,7 @@
 #include "liveops/goldpass/GoldPassGate.h"
 #include "liveops/profile/AvtSelectController.h"
 #include "platform/Preferences.h"
+#include "platform/storage/SaveBatch.h"
 
 namespace zestora {
 namespace {
@@ -115,6 +116,7 @@ void BattlePassDataController::AddClaimBPE(const BattlePassElementData& row, BPT
 void BattlePassDataController::SaveData() {
     // The copy's content is never used, but a file must have been read before it may be replaced.
     if (!copy.IsLoaded()) copy.Load<BattlePassData>();
+    const SaveBatch::Together oneSave;
     if (copy.Save(Data().GetBattlePassData())) Data().SaveData(true);
 }
 

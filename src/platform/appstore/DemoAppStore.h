@@ -36,7 +36,8 @@ private:
     bool RecordPayment(StoreTransaction& transaction);
 
     std::map<std::string, float> prices;
-    SaveFile file{"demo_store.json", SaveFile::Format::PlainJson};
+    // The store keeps its own books: a payment must be on record whether or not the game could save.
+    SaveFile file{"demo_store.json", SaveFile::Format::PlainJson, SaveFile::Unit::OwnRecord};
     Ledger ledger;
     std::string productOnSheet;
     PurchaseCallback onAnswer;

@@ -27,35 +27,51 @@ public:
     const int id;
 };
 
-bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+std::filesystem::path TemporaryOf(const std::filesystem::path& path) { return path.string() + ".tmp"; }
+
+int WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (file.id < 0) return false;
+    if (file.id < 0) return errno;
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.id, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
+        if (written < 0 && errno != EINTR) return errno;
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return ::fsync(file.id) == 0;
+    return ::fsync(file.id) == 0 ? 0 : errno;
 }
 
 }  // namespace
 
 std::filesystem::path DataPath(std::string_view name) { return Engine::Current().Options().dataDir / name; }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+int WriteTemporary(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ignored;  // A folder that cannot be made shows as a failed write below.
     std::filesystem::create_directories(path.parent_path(), ignored);
+    const int error = WriteAndSync(TemporaryOf(path), bytes);
+    if (error != 0) RemoveTemporary(path);
+    return error;
+}
 
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    if (!WriteAndSync(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
-        ::unlink(temporary.c_str());
+int ReplaceWithTemporary(const std::filesystem::path& path) {
+    return ::rename(TemporaryOf(path).c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
+void RemoveTemporary(const std::filesystem::path& path) { ::unlink(TemporaryOf(path).c_str()); }
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const Descriptor opened(folder, O_RDONLY | O_DIRECTORY);
+    if (opened.id >= 0) ::fsync(opened.id);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    int error = WriteTemporary(path, bytes);
+    if (error == 0) error = ReplaceWithTemporary(path);
+    if (error != 0) {
+        Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
+        RemoveTemporary(path);
         return false;
     }
-
-    // The rename itself is durable only once the folder has been synced.
-    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.id >= 0) ::fsync(folder.id);
+    SyncFolder(path.parent_path());
     return true;
 }
 

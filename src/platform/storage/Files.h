@@ -13,4 +13,13 @@ std::filesystem::path DataPath(std::string_view name);
 // leaves the old file as it was and gives false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The steps of that, for replacing several files at once. Each gives 0 or the error number.
+// Writes and syncs the temporary file of `path`, making missing folders; a failure leaves none behind.
+int WriteTemporary(const std::filesystem::path& path, std::string_view bytes);
+// Renames the temporary file of `path` over it.
+int ReplaceWithTemporary(const std::filesystem::path& path);
+void RemoveTemporary(const std::filesystem::path& path);
+// A rename is durable only once its folder has been synced.
+void SyncFolder(const std::filesystem::path& folder);
+
 }  // namespace zestora

@@ -2,21 +2,37 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "platform/Preferences.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/SaveBatch.h"
 #include "platform/storage/SaveContainer.h"
 
 namespace zestora {
 
 namespace fs = std::filesystem;
 
-SaveFile::SaveFile(std::string fileName, Format fileFormat) : name(std::move(fileName)), format(fileFormat) {}
+namespace {
+
+SaveBatch* BatchOf(SaveFile::Unit unit) {
+    return unit == SaveFile::Unit::TheGamesSave ? SaveBatch::TryInstance() : nullptr;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::string fileName, Format fileFormat, Unit saveUnit)
+    : name(std::move(fileName)), format(fileFormat), unit(saveUnit) {}
 
 void SaveFile::LoadText(const std::function<void(std::string_view)>& parse) {
     const fs::path path = DataPath(name);
+    const auto unpacked = [this](std::string_view bytes) {
+        return format == Format::Container ? UnpackSaveContainer(bytes) : bytes;
+    };
+    access = Access::Writable;
+    // A save that has not reached the disk yet is what the game last knew of the file.
+    const SaveBatch* batch = BatchOf(unit);
+    if (const auto waiting = batch ? batch->Waiting(path) : std::nullopt) return parse(unpacked(*waiting));
+
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    access = Access::Writable;
     if (status.type() == fs::file_type::not_found) return;
 
     const auto bytes = fs::is_regular_file(status) ? Resources::ReadFile(path) : std::nullopt;
@@ -26,7 +42,7 @@ void SaveFile::LoadText(const std::function<void(std::string_view)>& parse) {
         return;
     }
     try {
-        parse(format == Format::Container ? UnpackSaveContainer(*bytes) : *bytes);
+        parse(unpacked(*bytes));
     } catch (const RecordError& damage) {
         fs::rename(path, path.string() + ".bad", error);
         if (error) access = Access::Protected;
@@ -35,13 +51,22 @@ void SaveFile::LoadText(const std::function<void(std::string_view)>& parse) {
     }
 }
 
-bool SaveFile::SaveText(std::string_view text) {
-    if (access == Access::NotLoaded) Log::Debug("{} is not written before it has been loaded", name);
-    if (access != Access::Writable) return false;
-    const bool written =
-        WriteFileAtomically(DataPath(name), format == Format::Container ? PackSaveContainer(text) : std::string(text));
-    if (auto* preferences = Preferences::TryInstance()) preferences->Save();
-    return written;
+bool SaveFile::SaveText(std::string_view text, Then then) {
+    if (access == Access::NotLoaded) {
+        Log::Debug("{} is not written before it has been loaded", name);
+        return false;
+    }
+    const fs::path path = DataPath(name);
+    std::string bytes = format == Format::Container ? PackSaveContainer(text) : std::string(text);
+    SaveBatch* batch = BatchOf(unit);
+    if (!batch) return access == Access::Writable && WriteFileAtomically(path, bytes);
+    if (access == Access::Writable) {
+        batch->Add(path, std::move(bytes));
+    } else {
+        batch->Refuse(path);
+    }
+    if (then == Then::Wait) return access == Access::Writable;
+    return then == Then::CommitAtOnce ? batch->CommitAtOnce() : batch->Commit();
 }
 
 }  // namespace zestora

@@ -1,5 +1,7 @@
 // One record kept in one file of the data folder. It never writes over something it has not read: a file must be
 // loaded first, a damaged one is moved aside to "<name>.bad", and one that cannot be opened is left alone.
+// A file is saved as part of the game's save (see SaveBatch), together with the preferences and whatever else waits,
+// unless it keeps a record of its own that must not wait for the game's.
 #pragma once
 
 #include <functional>
@@ -14,9 +16,10 @@ namespace zestora {
 class SaveFile {
 public:
     enum class Format { Container, PlainJson };
+    enum class Unit { TheGamesSave, OwnRecord };
 
     // The name is relative to the data folder: "data.dat", "GameEvent/Quests/1.json".
-    explicit SaveFile(std::string fileName, Format fileFormat = Format::Container);
+    explicit SaveFile(std::string fileName, Format fileFormat = Format::Container, Unit saveUnit = Unit::TheGamesSave);
 
     // Nothing when the file is missing, damaged or unreadable (the last two are logged): start afresh then.
     template <class T>
@@ -26,10 +29,22 @@ public:
         return record;
     }
 
-    // Also makes the preferences durable. A failure is logged, keeps the old file and gives false.
+    // Writes the save that the file is part of, preferences included. A failure is logged, keeps every old file and
+    // gives false; what was saved waits for the next save. Inside a SaveBatch::Together it only waits.
     template <class T>
     bool Save(const T& record) {
-        return SaveText(ToJson(record));
+        return SaveText(ToJson(record), Then::Commit);
+    }
+    // The same also inside a SaveBatch::Together, whose files it takes along: for the game's data, whose callers go by
+    // the result.
+    template <class T>
+    bool SaveAtOnce(const T& record) {
+        return SaveText(ToJson(record), Then::CommitAtOnce);
+    }
+    // Only puts the record among the files of the save that is being written.
+    template <class T>
+    bool Stage(const T& record) {
+        return SaveText(ToJson(record), Then::Wait);
     }
 
     // True once Load() has run, whatever it found.
@@ -38,12 +53,14 @@ public:
 
 private:
     enum class Access { NotLoaded, Writable, Protected };
+    enum class Then { Commit, CommitAtOnce, Wait };
 
     void LoadText(const std::function<void(std::string_view)>& parse);
-    bool SaveText(std::string_view text);
+    bool SaveText(std::string_view text, Then then);
 
     std::string name;
     Format format;
+    Unit unit;
     Access access = Access::NotLoaded;
 };
 

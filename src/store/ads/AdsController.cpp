@@ -11,6 +11,7 @@
 #include "foundation/data/TimeStamps.h"
 #include "foundation/online/FirebaseServiceController.h"
 #include "platform/Device.h"
+#include "platform/storage/SaveBatch.h"
 #include "store/ads/AdScreen.h"
 #include "store/ads/IronsourceAdsController.h"
 
@@ -110,9 +111,11 @@ bool AdsController::OfferVideo(const std::string& adsName) {
 }
 
 void AdsController::WatchVideo(const Tracked& owner, const std::string& adsName, Callback onEarned, Callback onClosed) {
-    // What the video pays is saved with it, preferences included, so that a game killed right after keeps it. A
-    // placement that hands its reward over a moment later keeps it among the unclaimed rewards until then.
+    // What the video pays is saved with its view as one save, preferences included, so that a game killed right after
+    // keeps both and a disk that refuses one keeps neither. A placement that hands its reward over a moment later keeps
+    // it among the unclaimed rewards until then.
     const auto recordAndPay = [this, adsName, onEarned = std::move(onEarned)] {
+        const SaveBatch::Together oneSave;
         OnWatchAdsCompleted(adsName);
         onEarned();
         DataController::Instance().SaveData(false);

@@ -6,6 +6,7 @@
 #include "foundation/online/FirebaseServiceController.h"
 #include "foundation/ports/StorePorts.h"
 #include "foundation/shell/rewards/Payout.h"
+#include "platform/storage/SaveBatch.h"
 
 namespace zestora {
 
@@ -46,6 +47,7 @@ void RewardPanelController::OnClickWatchAds() {
     awaitsVideo = true;
     // The view and the second half of the reward are saved as soon as the video is earned; only the claim waits.
     const Callback earned = [this, videos, placement = offers.front().options.adsName, claim = claims] {
+        const SaveBatch::Together oneSave;
         videos->OnWatchAdsCompleted(placement);
         if (claim == claims) {
             KeepUnclaimed(offers.front().entries);
