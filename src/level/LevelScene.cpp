@@ -6,6 +6,7 @@
 #include "foundation/config/LevelDataController.h"
 #include "foundation/data/DataController.h"
 #include "foundation/shell/AudioController.h"
+#include "foundation/shell/notices/SaveNotice.h"
 #include "level/boosters/BuyBoostController.h"
 #include "level/boosters/IceCreamItem.h"
 #include "level/boosters/PuddingItemController.h"
@@ -25,6 +26,8 @@
 
 namespace zestora {
 namespace {
+
+constexpr float kCounterFromTop = 550;
 
 void BuildDiningRoom(const LevelDescription& description, Node& room, GameController& game) {
     auto& customers = room.Make<CustomerFactory>("Customers", description);
@@ -70,6 +73,8 @@ GameController& BuildLevel(const LevelDescription& description, LevelLayers laye
     game.itemPanel = &root.Add<EndGameItemPanel>();
     root.Add<BuyBoostController>();
     root.AddChild("TrashBin", description.trashBin).Add<TrashBinController>();
+    // On the counter, between the customers' orders and the kitchen, where nothing is tapped.
+    root.Add<SaveNotice::Spot>(kCounterFromTop);
     BuildDiningRoom(description, layers.customers, game);
     BuildHud(description, root, game);
     return game;

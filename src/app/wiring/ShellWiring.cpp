@@ -4,6 +4,7 @@
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/SceneController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/notices/SaveNotice.h"
 #include "foundation/shell/screens/LoadingSceneController.h"
 #include "foundation/shell/screens/LoginController.h"
 #include "foundation/shell/screens/SplashController.h"
@@ -15,6 +16,7 @@ void WireShell(Node& managers) {
     managers.Add<AudioController>();
     managers.Add<UIController>();
     managers.Add<SceneController>();
+    Scenes::Persistent().Make<SaveNotice>("SaveNotice");
     LanguagesPanel::RestoreLanguage();
 
     Scenes::Register(kSplashScene, [](Node& root) { root.Add<SplashController>(); });

@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/staging/StagedLevel.h"
+#include "playtest/staging/Staging.h"
 
 namespace zestora {
 namespace {
@@ -58,6 +59,11 @@ void ShowCombo(Driver& game) {
 void ShowNotice(Driver& game) {
     FillSeats(game);
     ConditionViolatePanelController::Spawn({8.3f, -4.45f, 0}, RuleText(ConditionKind::NoToss));
+}
+
+void ShowSaveFailed(Driver& game) {
+    FillSeats(game);
+    Staging::FailSaves(game, SaveFailure::Unwritable);
 }
 
 void ShowWin(Driver& game, int piggyRubies) {
@@ -120,6 +126,7 @@ const Register<GalleryShot> kShots{
     {"level-tooltip", Tapping({"Objective"})},
     {"level-pudding", Tapping({"Pudding"}), 2},
     {"level-notice", ShowNotice},
+    {"level-save-failed", ShowSaveFailed},
     {"level-pause", Tapping({"Pause"})},
     {"level-quit", Tapping({"Pause", "Exit"})},
     {"level-boost", Tapping({"Boost", "DoubleCoin"})},

@@ -42,6 +42,11 @@ const Register<GallerySeries> kFronts{{[] {
 
 const Register<GalleryShot> kShots{
     {"menu-street-end", [](Driver& game) { ShowStreet(game).Street().SelectAfter(4); }},
+    {"menu-save-failed",
+     [](Driver& game) {
+         ShowStreet(game);
+         Staging::FailSaves(game, SaveFailure::DiskFull);
+     }},
     {"menu-side-menu",
      [](Driver& game) {
          ShowStreet(game);

@@ -107,4 +107,15 @@ void OpenRestaurant(Driver& game, int chapter, DetailTab tab) {
     game.Wait(1);
 }
 
+void FailSaves(Driver& game, SaveFailure failure) {
+    const std::filesystem::path temporary = game.DataDir() / "data.dat.tmp";
+    if (failure == SaveFailure::DiskFull) {
+        std::filesystem::create_symlink("/dev/full", temporary);
+    } else {
+        std::filesystem::create_directory(temporary);
+    }
+    DataController::Instance().SaveData(false);
+    game.TakeErrors();
+}
+
 }  // namespace zestora::Staging

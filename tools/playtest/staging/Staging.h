@@ -3,6 +3,7 @@
 
 #include "foundation/data/DataController.h"
 #include "menu/detail/DetailPanelController.h"
+#include "platform/storage/SaveBatch.h"
 #include "playtest/Driver.h"
 
 namespace zestora::Staging {
@@ -30,6 +31,10 @@ void OpenMenu(Driver& game);
 
 // The same, as if the player had just won that level.
 void ReturnFromWin(Driver& game, int chapter, int level, int gold = 100);
+
+// Saves the game on a disk that refuses it as a full one would, or a folder that cannot be written, and takes the
+// error logged. The refusal of a full disk ends with that save.
+void FailSaves(Driver& game, SaveFailure failure);
 
 // Opens the restaurant's panel on a tab, in the main menu as it is, and waits until it has come to rest.
 void OpenRestaurant(Driver& game, int chapter, DetailTab tab = DetailTab::Levels);

@@ -1,0 +1,240 @@
+// A disk that takes no more of the save: the game says so, nothing of what it could not save reaches the disk ahead
+// of the rest, and once there is room again the next save writes all of it.
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Find.h"
+#include "foundation/kit/Reward.h"
+#include "foundation/shell/SceneController.h"
+#include "liveops/goldpass/GoldPassGate.h"
+#include "menu/upgrades/UpgradeItem.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/staging/StagedLevel.h"
+#include "store/ads/AdScreen.h"
+#include "store/ads/AdsController.h"
+#include "store/ads/Placements.h"
+#include "tests/menu/DetailFixture.h"
+
+namespace zestora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kCannotSave[] = "Your progress cannot be saved: the data folder cannot be written.";
+constexpr UpgradeItem kToaster{UpgradeKind::Machine, kBreadMachineId};
+
+// While it lives every write of the data file fails, and the other files of the save could still be written.
+class RefusedDataFile {
+public:
+    explicit RefusedDataFile(const fs::path& folder) : blocker(folder / "data.dat.tmp") {
+        fs::create_directory(blocker);
+    }
+    ~RefusedDataFile() { fs::remove(blocker); }
+    RefusedDataFile(const RefusedDataFile&) = delete;
+    RefusedDataFile& operator=(const RefusedDataFile&) = delete;
+
+private:
+    fs::path blocker;
+};
+
+// What becomes of the game once the disk has refused a save.
+enum class Then { Killed, Quit, RoomAgain };
+
+void PrintTo(Then then, std::ostream* out) {
+    *out << (then == Then::Killed ? "killed" : then == Then::Quit ? "quit" : "room again");
+}
+
+class FullDiskTest : public DetailFixture, public testing::WithParamInterface<Then> {
+protected:
+    // Only a save made once there was room again keeps what was done meanwhile.
+    static bool IsKept() { return GetParam() == Then::RoomAgain; }
+
+    void RefuseTheDataFile() { refusal.emplace(game.DataDir()); }
+
+    // What is on disk once all that was done so far has been saved.
+    std::map<fs::path, std::string> SavedFiles() {
+        Prefs().Save();
+        return Files();
+    }
+
+    // The save's files as they stand on disk.
+    std::map<fs::path, std::string> Files() const {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(game.DataDir())) {
+            // The in-house campaign counts its impressions as a video starts, before any save of what it pays.
+            if (entry.path().filename() == "ads_inhouse_data.dat") continue;
+            const fs::path kind = entry.path().extension();
+            if (entry.is_regular_file() && (kind == ".dat" || kind == ".json" || kind == ".gift"))
+                files[entry.path()] = Resources::ReadFile(entry.path()).value_or("");
+        }
+        return files;
+    }
+
+    // The game tells of the refusal and leaves the disk as it was. Then it ends, or the disk has room again and the
+    // game goes on to its next save (the player switching away, here), and it starts again on the same folder.
+    void ExpectNothingWrittenThenStartAgain(const std::map<fs::path, std::string>& before) {
+        ExpectError("Cannot write");
+        EXPECT_TRUE(game.Shows(kCannotSave));
+        const auto after = Files();
+        for (const auto& [path, bytes] : after) {
+            const auto old = before.find(path);
+            EXPECT_TRUE(old != before.end() && old->second == bytes) << path << " moved without the data file";
+        }
+        switch (GetParam()) {
+            case Then::Killed: game.Kill(); break;
+            case Then::Quit:
+                game.Quit();
+                ExpectError("Cannot write");
+                break;
+            case Then::RoomAgain:
+                refusal.reset();
+                game.Pause();
+                game.Resume();
+                game.Wait(0.5);
+                EXPECT_FALSE(game.Shows(kCannotSave));
+                game.Kill();
+                break;
+        }
+        refusal.reset();
+        game.Launch();
+        Staging::OpenMenu(game);
+        EXPECT_FALSE(game.Shows(kCannotSave));
+    }
+
+    void Watch(const std::string& button) {
+        Tap(button);
+        ASSERT_TRUE(game.WaitFor([] { return Find<AdScreen>() != nullptr; })) << "no video for " << button;
+        ASSERT_TRUE(game.WaitFor([] { return !Find<AdScreen>(); }, 40));
+        game.Wait(1);
+    }
+
+    static int RemainingViews(const std::string& placement) {
+        auto& ads = AdsController::Instance();
+        ads.CanShowAds(placement);
+        return ads.GetRemainQuota(placement);
+    }
+
+    static int RubiesWithUnclaimed() {
+        int rubies = Data().Ruby();
+        for (const Items& waiting : Data().GetGameData().unclaimedRewards) {
+            if (waiting.itemId == kRubyId) rubies += waiting.itemQuantity;
+        }
+        return rubies;
+    }
+
+    std::optional<RefusedDataFile> refusal;
+};
+
+TEST_P(FullDiskTest, AWinIsPaidOnceAndItsGoldPassStarWithIt) {
+    const StagedLevel level;
+    OpenStreet(1, 15);
+    Data().SetLevelGoldPass(2);
+    Prefs().SetInt(GoldPassGate::kStarsKey, 1);
+    ASSERT_TRUE(Data().SaveData(false));
+    const int wins = Data().GetLevelState(1, level.id);
+    const int gold = Data().Gold();
+    const auto before = SavedFiles();
+
+    RefuseTheDataFile();
+    Data().currentChapter = 1;
+    level.Open(game);
+    ASSERT_TRUE(Autoplay(game).isWon);
+    EXPECT_TRUE(game.Shows(kCannotSave)) << "the win panel's save failed unseen";
+    Tap("Continue");
+    ASSERT_TRUE(game.Until(kMainMenuScene, 20));
+    Staging::OpenMenu(game);
+    ExpectNothingWrittenThenStartAgain(before);
+
+    EXPECT_EQ(Data().GetLevelState(1, level.id), wins + (IsKept() ? 1 : 0));
+    EXPECT_EQ(Data().Gold() > gold, IsKept());
+    EXPECT_EQ(Data().LevelGoldPass(), 2);
+    EXPECT_EQ(Prefs().GetInt(GoldPassGate::kStarsKey), IsKept() ? 2 : 1);
+}
+
+TEST_P(FullDiskTest, TheMenusFreeRubiesComeWithTheirView) {
+    OpenStreet();
+    const int rubies = RubiesWithUnclaimed();
+    const int views = RemainingViews(Placement::kMenuRuby);
+    const auto before = SavedFiles();
+
+    RefuseTheDataFile();
+    Watch("FreeRubies");
+    const int paid = RubiesWithUnclaimed() - rubies;
+    ASSERT_GT(paid, 0);
+    ExpectNothingWrittenThenStartAgain(before);
+
+    EXPECT_EQ(RubiesWithUnclaimed(), rubies + (IsKept() ? paid : 0));
+    EXPECT_EQ(RemainingViews(Placement::kMenuRuby), views - (IsKept() ? 1 : 0));
+}
+
+TEST_P(FullDiskTest, ASpedUpDeliveryComesWithItsView) {
+    Data().SetMachineStage(kToaster.id, 2, 0, false);
+    kToaster.StartDelivery();
+    OpenCafe(16, DetailTab::Machines);
+    const int start = Data().GetMachineTimeStamp(kToaster.id);
+    const int views = RemainingViews(Placement::kDelivery);
+    const auto before = SavedFiles();
+
+    RefuseTheDataFile();
+    Watch("SpeedUp");
+    ExpectNothingWrittenThenStartAgain(before);
+
+    EXPECT_EQ(kToaster.HasBeenSpedUp(), IsKept());
+    EXPECT_EQ(Data().GetMachineTimeStamp(kToaster.id) != start, IsKept());
+    EXPECT_EQ(RemainingViews(Placement::kDelivery), views - (IsKept() ? 1 : 0));
+}
+
+class SaveNoticeTest : public DetailFixture {
+protected:
+    std::vector<std::string> Reachable() const {
+        std::vector<std::string> taps;
+        for (const TapSpot& spot : game.Taps())
+            taps.push_back(fmt::format("{} {} {}", spot.name, spot.pixel.x, spot.pixel.y));
+        return taps;
+    }
+};
+
+// Over the street and over a kitchen the notice says why, leaves every control within reach, and goes with the
+// first save that succeeds.
+TEST_F(SaveNoticeTest, SaysWhySavesFailCoversNoControlAndGoesWithTheNextSave) {
+    const struct {
+        bool inKitchen;
+        SaveFailure failure;
+        const char* text;
+    } cases[] = {
+        {false, SaveFailure::DiskFull, "Your progress cannot be saved: the disk is full."},
+        {true, SaveFailure::Unwritable, kCannotSave},
+    };
+    for (const auto& c : cases) {
+        OpenStreet();
+        if (c.inKitchen) {
+            Data().currentChapter = 1;
+            StagedLevel().Open(game);
+            game.Wait(3);
+            Time::SetScale(0);  // so that the customers hold still
+        }
+        const auto reachable = Reachable();
+        Staging::FailSaves(game, c.failure);
+        game.Wait(1);
+        EXPECT_TRUE(game.Shows(c.text)) << c.text;
+        EXPECT_EQ(Reachable(), reachable) << c.text;
+
+        fs::remove(game.DataDir() / "data.dat.tmp");
+        EXPECT_TRUE(Data().SaveData(false));
+        game.Wait(0.5);
+        EXPECT_FALSE(game.Shows(c.text)) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::Values(Then::Killed, Then::Quit, Then::RoomAgain),
+                         [](const auto& info) {
+                             return info.param == Then::Killed ? "Killed"
+                                    : info.param == Then::Quit ? "Quit"
+                                                               : "RoomAgain";
+                         });
+
+}  // namespace
+}  // namespace zestora
