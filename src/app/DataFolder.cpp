@@ -7,14 +7,25 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
 namespace zestora {
+namespace {
+
+using Reason = DataFolderError::Reason;
+
+std::string Describe(Reason reason, const std::filesystem::path& folder, const std::string& detail) {
+    if (reason == Reason::NoHome) return "HOME is not set: name a data folder with --data-dir";
+    const std::string why = reason == Reason::Taken ? "another Zestora is running on it" : detail;
+    return fmt::format("cannot use the data folder {}: {}", folder.string(), why);
+}
+
+}  // namespace
+
+DataFolderError::DataFolderError(Reason why, const std::filesystem::path& where, const std::string& systemText)
+    : std::runtime_error(Describe(why, where, systemText)), reason(why), folder(where), detail(systemText) {}
 
 DataFolder::DataFolder(const std::filesystem::path& folder) {
-    const auto unusable = [&](const std::string& reason) {
-        return std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
-    };
+    const auto unusable = [&](const std::string& detail) { return DataFolderError(Reason::Unusable, folder, detail); };
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw unusable(error.message());
@@ -24,7 +35,7 @@ DataFolder::DataFolder(const std::filesystem::path& folder) {
     // Two games would each write their own idea of the save over the other's.
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
-        throw unusable("another Zestora is running on it");
+        throw DataFolderError(Reason::Taken, folder);
     }
 }
 
@@ -34,7 +45,7 @@ std::filesystem::path DataFolder::Standard() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "zestora";
     const char* home = std::getenv("HOME");
-    if (!home || !*home) throw std::runtime_error("HOME is not set: name a data folder with --data-dir");
+    if (!home || !*home) throw DataFolderError(Reason::NoHome, {});
     return std::filesystem::path(home) / ".local/share/zestora";
 }
 

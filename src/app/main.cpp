@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/DataFolder.h"
+#include "app/DataFolderDialog.h"
 #include "app/ScreenSize.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
@@ -54,7 +55,15 @@ int Main(int argc, char** argv) {
     } catch (const CLI::Success& done) {
         return cli.exit(done);
     }
-    Play(std::move(options), ParseScreenSize(size));
+    const auto assetDirs = options.engine.assetDirs;
+    try {
+        Play(std::move(options), ParseScreenSize(size));
+    } catch (const DataFolderError& error) {
+        // Started from the desktop, the game has nobody reading its standard error.
+        PrintError("zestora", error);
+        ShowDataFolderDialog(error, assetDirs);
+        return 1;
+    }
     return 0;
 }
 

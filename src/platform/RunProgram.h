@@ -6,11 +6,15 @@
 
 namespace zestora {
 
+inline void PrintError(const char* name, const std::exception& error) {
+    std::cerr << name << ": " << error.what() << '\n';
+}
+
 inline int RunProgram(const char* name, int (*body)(int, char**), int argc, char** argv, int exitCodeOnError = 1) {
     try {
         return body(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << name << ": " << error.what() << '\n';
+        PrintError(name, error);
         return exitCodeOnError;
     }
 }

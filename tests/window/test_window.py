@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the real game in a real window and clicks it. Usage: xvfb-run test_window.py BUILD_DIR [TEST...]"""
 import configparser
+import fcntl
 import json
 import os
 import pathlib
@@ -31,14 +32,35 @@ def xdotool(*words):
                           timeout=PATIENCE_SECONDS).stdout
 
 
+def visible_windows():
+    # Not by name: xdotool cannot match a name that is stored as UTF-8, as the dialog's is.
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", ""], capture_output=True, text=True,
+                           timeout=PATIENCE_SECONDS)
+    return set(found.stdout.split())
+
+
+def dialog_title(language):
+    texts = BUILD / "assets/texts" / language / "startup.json"
+    return json.loads(texts.read_text(encoding="utf-8"))["startup_title"]
+
+
+def choose_language(folder, language):
+    preferences = {"ints": {}, "floats": {}, "strings": {"language": language}}
+    (folder / "preferences.json").write_text(json.dumps(preferences))
+
+
 class GameInAWindow(unittest.TestCase):
     def setUp(self):
         self.data = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="no-such-device")
 
+    def environment(self, changes):
+        """The test's environment with these changes; None removes a variable."""
+        return {name: value for name, value in {**self.env, **changes}.items() if value is not None}
+
     def start(self, program=BUILD / "zestora", **env):
         self.terminal = self.enterContext(tempfile.TemporaryFile("w+"))
-        self.game = subprocess.Popen([program, "--data-dir", self.data, "--size", SIZE], env={**self.env, **env},
+        self.game = subprocess.Popen([program, "--data-dir", self.data, "--size", SIZE], env=self.environment(env),
                                      cwd="/", stderr=self.terminal)
         self.addCleanup(self.game.wait)
         self.addCleanup(self.game.kill)
@@ -80,10 +102,34 @@ class GameInAWindow(unittest.TestCase):
         return self.cpu_ticks() == before
 
     def assert_refused(self, arguments, reason, **env):
-        run = subprocess.run([BUILD / "zestora", *arguments], env={**self.env, **env}, capture_output=True, text=True,
-                             timeout=PATIENCE_SECONDS)
-        self.assertNotEqual(run.returncode, 0)
+        run = subprocess.run([BUILD / "zestora", *arguments], env=self.environment(env), capture_output=True,
+                             text=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual(run.returncode, 1)
         self.assertRegex(run.stderr, rf"\Azestora: [^\n]*{reason}[^\n]*\n\Z")
+
+    def assert_explained(self, arguments, language, reason, launcher=(), **env):
+        """A start that cannot go on shows why in a dialog too, and ends once the player has closed it."""
+        terminal = self.enterContext(tempfile.TemporaryFile("w+"))
+        games = visible_windows()
+        refused = subprocess.Popen([*launcher, BUILD / "zestora", *arguments], env=self.environment(env), cwd="/",
+                                   stderr=terminal)
+        self.addCleanup(refused.wait)
+        self.addCleanup(refused.kill)
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not (dialogs := visible_windows() - games):
+            if refused.poll() is not None:
+                terminal.seek(0)
+                self.fail(f"it ended with {refused.returncode} and no dialog: {terminal.read()}")
+            self.assertLess(time.monotonic(), deadline, "no dialog appeared")
+            time.sleep(0.05)
+        dialog = dialogs.pop()
+        self.assertEqual(xdotool("getwindowname", dialog).strip(), dialog_title(language))
+        time.sleep(1)
+        self.assertIsNone(refused.poll(), "it did not wait for the dialog to be closed")
+        xdotool("key", "--window", dialog, "Return")
+        self.assertEqual(refused.wait(PATIENCE_SECONDS), 1)
+        terminal.seek(0)
+        self.assertRegex(terminal.read(), rf"\Azestora: [^\n]*{reason}[^\n]*\n\Z")
 
 
 class WindowTest(GameInAWindow):
@@ -92,7 +138,7 @@ class WindowTest(GameInAWindow):
         self.start()
         self.wait_until(lambda: self.has_logged("level_start"), clicking=[play])
         self.wait_until(lambda: self.has_logged("tut_level_1"), clicking=steps)
-        self.assert_refused(["--data-dir", self.data], "another Zestora")
+        self.assert_explained(["--data-dir", self.data], "English", "another Zestora")
         self.quit()
 
     def test_a_minimised_game_sleeps_and_can_still_be_ended(self):
@@ -105,8 +151,31 @@ class WindowTest(GameInAWindow):
     def test_bad_starts_give_one_clear_line(self):
         self.assert_refused(["--spicy"], "--spicy")
         self.assert_refused(["--size", "big"], "--size")
-        self.assert_refused(["--data-dir", "/dev/null/saves"], "data folder")
         self.assert_refused(["--data-dir", self.data], "(display|window)", DISPLAY="", WAYLAND_DISPLAY="")
+        # Where no dialog can be shown, the line is all.
+        no_display = {"DISPLAY": ""}, {"DISPLAY": ":no-such-display"}, {"DISPLAY": "", "SDL_VIDEODRIVER": "offscreen"}
+        for display in no_display:
+            with self.subTest(**display):
+                self.assert_refused(["--data-dir", "/dev/null/saves"], "data folder", WAYLAND_DISPLAY="", **display)
+
+    def test_an_unusable_data_folder_is_explained_in_a_dialog(self):
+        read_only = self.data / "read-only"
+        read_only.mkdir()
+        choose_language(read_only, "French")
+        read_only.chmod(0o500)
+        self.addCleanup(read_only.chmod, 0o700)
+        # Root may write anywhere unless it gives up that right.
+        giving_up_that_right = ["setpriv", "--inh-caps=-dac_override", "--bounding-set=-dac_override"]
+        launcher = giving_up_that_right if os.geteuid() == 0 else []
+        self.assert_explained(["--data-dir", read_only], "French", "cannot use the data folder", launcher=launcher)
+
+        choose_language(self.data, "Japanese")
+        with open(self.data / "lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            self.assert_explained(["--data-dir", self.data], "Japanese", "another Zestora")
+
+        self.assert_explained(["--data-dir", "/dev/null/saves"], "English", "cannot use the data folder")
+        self.assert_explained([], "English", "HOME is not set", HOME=None, XDG_DATA_HOME=None)
 
 
 class InstallTest(GameInAWindow):
