@@ -21,7 +21,7 @@ void Preferences::Values::Fields(RecordIo& io) {
 
 void Preferences::Awake() {
     values = file.Load<Values>().value_or(Values());
-    if (auto* batch = SaveBatch::TryInstance()) batch->beforeCommit.Connect(*this, [this] { JoinSave(); });
+    SaveBatch::Instance().beforeCommit.Connect(*this, [this] { JoinSave(); });
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const { return ValueOr(values.ints, key, fallback); }
@@ -67,17 +67,14 @@ void Preferences::MarkChanged() {
     if (leaving) Save();
 }
 
+// What joins waits in the batch until it is written.
 void Preferences::JoinSave() {
-    // Cleared first, because our own file's save calls back here. What joined waits in the batch until it is written.
-    if (std::exchange(changed, false)) changed = !file.Stage(values);
+    if (changed) changed = !file.Stage(values);
 }
 
 void Preferences::Save() {
-    if (auto* batch = SaveBatch::TryInstance()) {
-        batch->Commit();
-    } else if (std::exchange(changed, false)) {
-        changed = !file.Save(values);
-    }
+    SaveBatch& batch = SaveBatch::Instance();
+    if (!batch.IsHeld()) batch.Commit();
 }
 
 void Preferences::OnApplicationPause(bool paused) {

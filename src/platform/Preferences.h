@@ -1,6 +1,6 @@
 // Small settings, flags and time stamps under plain keys, kept in "preferences.json". A key holds one kind of value;
-// asking for another kind gives the fallback. Changes go with the next save of the game, and are saved when the
-// application pauses or quits.
+// asking for another kind gives the fallback. Changes go with the next save of the game (see SaveBatch), which the
+// application also makes when it pauses or quits.
 #pragma once
 
 #include <map>

@@ -157,8 +157,7 @@ TEST_F(Save, WhileTheDataFileCannotBeWrittenNothingSavedWithItIsAndTheNextSaveWr
     EXPECT_FALSE(Data().SaveData(false));
     EXPECT_FALSE(beside.Save(Beside{2}));
     Prefs().Save();
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("Cannot write"), HasSubstr("Cannot write"), HasSubstr("Cannot write")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write"))) << "one line for the run of failures";
     EXPECT_EQ(files(), before);
     EXPECT_EQ(beside.Load<Beside>()->turn, 2) << "what waits is what the game knows";
 

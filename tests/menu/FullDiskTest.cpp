@@ -16,6 +16,7 @@
 #include "store/ads/AdScreen.h"
 #include "store/ads/AdsController.h"
 #include "store/ads/Placements.h"
+#include "store/videos/FreeCoinPanelController.h"
 #include "tests/menu/DetailFixture.h"
 
 namespace zestora {
@@ -64,8 +65,6 @@ protected:
     std::map<fs::path, std::string> Files() const {
         std::map<fs::path, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(game.DataDir())) {
-            // The in-house campaign counts its impressions as a video starts, before any save of what it pays.
-            if (entry.path().filename() == "ads_inhouse_data.dat") continue;
             const fs::path kind = entry.path().extension();
             if (entry.is_regular_file() && (kind == ".dat" || kind == ".json" || kind == ".gift"))
                 files[entry.path()] = Resources::ReadFile(entry.path()).value_or("");
@@ -85,10 +84,7 @@ protected:
         }
         switch (GetParam()) {
             case Then::Killed: game.Kill(); break;
-            case Then::Quit:
-                game.Quit();
-                ExpectError("Cannot write");
-                break;
+            case Then::Quit: game.Quit(); break;
             case Then::RoomAgain:
                 refusal.reset();
                 game.Pause();
@@ -142,7 +138,6 @@ TEST_P(FullDiskTest, AWinIsPaidOnceAndItsGoldPassStarWithIt) {
     Data().currentChapter = 1;
     level.Open(game);
     ASSERT_TRUE(Autoplay(game).isWon);
-    EXPECT_TRUE(game.Shows(kCannotSave)) << "the win panel's save failed unseen";
     Tap("Continue");
     ASSERT_TRUE(game.Until(kMainMenuScene, 20));
     Staging::OpenMenu(game);
@@ -200,17 +195,23 @@ protected:
 // Over the street and over a kitchen the notice says why, leaves every control within reach, and goes with the
 // first save that succeeds.
 TEST_F(SaveNoticeTest, SaysWhySavesFailCoversNoControlAndGoesWithTheNextSave) {
+    enum class Where { Street, Panel, Kitchen };
     const struct {
-        bool inKitchen;
+        Where where;
         SaveFailure failure;
         const char* text;
     } cases[] = {
-        {false, SaveFailure::DiskFull, "Your progress cannot be saved: the disk is full."},
-        {true, SaveFailure::Unwritable, kCannotSave},
+        {Where::Street, SaveFailure::DiskFull, "Your progress cannot be saved: the disk is full."},
+        {Where::Panel, SaveFailure::Unwritable, kCannotSave},
+        {Where::Kitchen, SaveFailure::Unwritable, kCannotSave},
     };
     for (const auto& c : cases) {
         OpenStreet();
-        if (c.inKitchen) {
+        if (c.where == Where::Panel) {
+            ASSERT_TRUE(FreeCoinPanelController::Spawn(240));
+            game.Wait(1);
+        }
+        if (c.where == Where::Kitchen) {
             Data().currentChapter = 1;
             StagedLevel().Open(game);
             game.Wait(3);

@@ -10,6 +10,7 @@
 #include "foundation/online/FirebaseServiceController.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "platform/storage/SaveBatch.h"
 #include "playtest/TempDir.h"
 
 namespace zestora {
@@ -19,6 +20,7 @@ class FuzzGame {
 public:
     FuzzGame() {
         Node& managers = Scenes::Persistent().AddChild("Managers");
+        managers.Add<SaveBatch>();
         managers.Add<Preferences>();
         managers.Add<Device>(ZESTORA_VERSION, false);
         managers.Add<MessageManager>();

@@ -16,6 +16,7 @@
 #include "foundation/ports/StartUpPorts.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/Device.h"
+#include "platform/storage/SaveBatch.h"
 
 namespace zestora {
 namespace {
@@ -89,10 +90,19 @@ void DataController::OpenFirstScene() {
         scenes->LoadScene(isNewPlayer ? kFirstPlayScene : kMainMenuScene, isNewPlayer);
 }
 
+void DataController::Awake() {
+    SaveBatch::Instance().beforeCommit.Connect(*this, [this] { JoinSave(); });
+}
+
+// Every save holds the game's data, so that nothing saved beside it reaches the disk without it.
+void DataController::JoinSave() {
+    if (IsLoaded()) file.Stage(gameData);
+}
+
 bool DataController::SaveData(bool postData) {
     if (!IsLoaded()) return false;
     gameData.SaveTime = ToTicks(Clock::LocalNow());
-    const bool written = file.SaveAtOnce(gameData);
+    const bool written = SaveBatch::Instance().Commit();
     if (written) onSaved.Emit();
     // Beside a save that could not be opened runs a fresh record, and that must not replace the cloud copy.
     if (auto* cloud = postData && file.IsWritable() ? Find<CloudSave>() : nullptr) cloud->PostData();
@@ -103,7 +113,7 @@ bool DataController::SaveData(GameData record) {
     if (!IsLoaded()) LoadLocalData();
     gameData = std::move(record);
     gameData.UpdateGameData(itemsData, restaurantDatas);
-    return file.SaveAtOnce(gameData);
+    return SaveBatch::Instance().Commit();
 }
 
 void DataController::ResetData() {

@@ -172,12 +172,14 @@ public:
     void CheckCountFrame() const;  // stores the avatar frames earned in the preference "frame_count_max"
 
 private:
+    void Awake() override;
     void OnApplicationQuit() override;
+    void JoinSave();
     void LoadConfiguration();
     void OpenFirstScene();
     bool IsGPPurchase();
 
-    SaveFile file{"data.dat"};
+    SaveFile file{"data.dat", SaveFile::Format::Container, SaveFile::Unit::GameData};
     ItemsData itemsData;
     VersionApp version;
     ExtraJobData extraJobData;

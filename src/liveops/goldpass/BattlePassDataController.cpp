@@ -10,7 +10,6 @@
 #include "liveops/goldpass/GoldPassGate.h"
 #include "liveops/profile/AvtSelectController.h"
 #include "platform/Preferences.h"
-#include "platform/storage/SaveBatch.h"
 
 namespace zestora {
 namespace {
@@ -116,8 +115,8 @@ void BattlePassDataController::AddClaimBPE(const BattlePassElementData& row, BPT
 void BattlePassDataController::SaveData() {
     // The copy's content is never used, but a file must have been read before it may be replaced.
     if (!copy.IsLoaded()) copy.Load<BattlePassData>();
-    const SaveBatch::Together oneSave;
-    if (copy.Save(Data().GetBattlePassData())) Data().SaveData(true);
+    copy.Stage(Data().GetBattlePassData());
+    Data().SaveData(true);
 }
 
 }  // namespace zestora

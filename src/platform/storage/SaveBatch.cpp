@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "platform/storage/Files.h"
@@ -16,17 +17,18 @@ SaveFailure FailureOf(int error) {
 
 }  // namespace
 
-SaveBatch::Together::Together() {
-    if (auto* batch = TryInstance()) ++batch->togetherDepth;
+SaveBatch::Together::Together() : batch(TryInstance()) {
+    if (batch && batch->togetherDepth++ == 0) batch->hasFailedWhileHeld = false;
 }
 
 SaveBatch::Together::~Together() {
-    // A batch that failed meanwhile waits for the next save rather than fail twice.
-    auto* batch = TryInstance();
-    if (batch && --batch->togetherDepth == 0 && batch->failure == SaveFailure::None) batch->Commit();
+    if (batch && --batch->togetherDepth == 0 && !batch->hasFailedWhileHeld) batch->Commit();
 }
 
-void SaveBatch::Add(const std::filesystem::path& path, std::string bytes) { waiting[path] = std::move(bytes); }
+void SaveBatch::Add(const std::filesystem::path& path, std::string bytes, bool isRenamedFirst) {
+    waiting[path] = std::move(bytes);
+    if (isRenamedFirst) renamedFirst = path;
+}
 
 void SaveBatch::Refuse(const std::filesystem::path& path) { waiting[path] = std::nullopt; }
 
@@ -35,45 +37,59 @@ std::optional<std::string> SaveBatch::Waiting(const std::filesystem::path& path)
     return entry == waiting.end() ? std::nullopt : entry->second;
 }
 
-bool SaveBatch::Fail(SaveFailure why) {
+bool SaveBatch::Commit() {
+    beforeCommit.Emit();
+    if (!WriteAll()) return false;
+    if (failure != SaveFailure::None) Log::Info("The game saves again");
+    failure = SaveFailure::None;
+    return true;
+}
+
+// One line a run of failures, and another when the reason changes: a disk that is full cannot take many more.
+bool SaveBatch::Fail(SaveFailure why, const std::filesystem::path& path, int error) {
+    if (why != failure) {
+        Log::Error("Cannot write {}: {}. Nothing more is saved until it can be", path.string(), std::strerror(error));
+    } else {
+        Log::Debug("Still cannot write {}: {}", path.string(), std::strerror(error));
+    }
     failure = why;
+    hasFailedWhileHeld |= IsHeld();
     return false;
 }
 
-bool SaveBatch::Commit() { return togetherDepth > 0 || CommitAtOnce(); }
-
-bool SaveBatch::CommitAtOnce() {
-    beforeCommit.Emit();
-    if (waiting.empty()) return true;
+bool SaveBatch::WriteAll() {
+    // Loading it said why it is refused.
     for (const auto& [path, bytes] : waiting) {
-        if (!bytes) return Fail(SaveFailure::Unwritable);
+        if (!bytes) {
+            failure = SaveFailure::Unwritable;
+            hasFailedWhileHeld |= IsHeld();
+            return false;
+        }
+    }
+    std::vector<std::filesystem::path> order;
+    if (waiting.contains(renamedFirst)) order.push_back(renamedFirst);
+    for (const auto& [path, bytes] : waiting) {
+        if (path != renamedFirst) order.push_back(path);
     }
 
-    std::vector<std::filesystem::path> written;
-    for (const auto& [path, bytes] : waiting) {
-        if (const int error = WriteTemporary(path, *bytes); error != 0) {
-            Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
-            for (const auto& done : written) RemoveTemporary(done);
-            return Fail(FailureOf(error));
+    for (std::size_t written = 0; written < order.size(); ++written) {
+        if (const int error = WriteTemporary(order[written], *waiting[order[written]]); error != 0) {
+            for (std::size_t done = 0; done < written; ++done) RemoveTemporary(order[done]);
+            return Fail(FailureOf(error), order[written], error);
         }
-        written.push_back(path);
     }
 
     std::set<std::filesystem::path> folders;
-    int error = 0;
-    for (auto entry = waiting.begin(); entry != waiting.end(); entry = waiting.erase(entry)) {
-        const std::filesystem::path& path = entry->first;
-        error = ReplaceWithTemporary(path);
-        if (error != 0) {
-            Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
-            for (auto rest = entry; rest != waiting.end(); ++rest) RemoveTemporary(rest->first);
-            break;
+    for (std::size_t renamed = 0; renamed < order.size(); ++renamed) {
+        if (const int error = ReplaceWithTemporary(order[renamed]); error != 0) {
+            for (std::size_t rest = renamed; rest < order.size(); ++rest) RemoveTemporary(order[rest]);
+            for (const auto& folder : folders) SyncFolder(folder);
+            return Fail(FailureOf(error), order[renamed], error);
         }
-        folders.insert(path.parent_path());
+        waiting.erase(order[renamed]);
+        folders.insert(order[renamed].parent_path());
     }
     for (const auto& folder : folders) SyncFolder(folder);
-    if (error != 0) return Fail(FailureOf(error));
-    failure = SaveFailure::None;
     return true;
 }
 

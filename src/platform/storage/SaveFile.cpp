@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 SaveBatch* BatchOf(SaveFile::Unit unit) {
-    return unit == SaveFile::Unit::TheGamesSave ? SaveBatch::TryInstance() : nullptr;
+    return unit == SaveFile::Unit::OwnRecord ? nullptr : SaveBatch::TryInstance();
 }
 
 }  // namespace
@@ -35,9 +35,11 @@ void SaveFile::LoadText(const std::function<void(std::string_view)>& parse) {
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) return;
 
+    const char* unsaved =
+        unit == Unit::GameData ? "the game is not saved until it can be" : "nothing will be saved to it";
     const auto bytes = fs::is_regular_file(status) ? Resources::ReadFile(path) : std::nullopt;
     if (!bytes) {
-        Log::Error("{} cannot be opened. It is left as it is, and nothing will be saved to it", path.string());
+        Log::Error("{} cannot be opened. It is left as it is, and {}", path.string(), unsaved);
         access = Access::Protected;
         return;
     }
@@ -46,8 +48,11 @@ void SaveFile::LoadText(const std::function<void(std::string_view)>& parse) {
     } catch (const RecordError& damage) {
         fs::rename(path, path.string() + ".bad", error);
         if (error) access = Access::Protected;
-        Log::Error("{}: {}. {}", path.string(), damage.what(),
-                   error ? "It cannot be moved aside, and nothing will be saved to it" : "It was moved aside");
+        if (error) {
+            Log::Error("{}: {}. It cannot be moved aside, and {}", path.string(), damage.what(), unsaved);
+        } else {
+            Log::Error("{}: {}. It was moved aside", path.string(), damage.what());
+        }
     }
 }
 
@@ -61,12 +66,14 @@ bool SaveFile::SaveText(std::string_view text, Then then) {
     SaveBatch* batch = BatchOf(unit);
     if (!batch) return access == Access::Writable && WriteFileAtomically(path, bytes);
     if (access == Access::Writable) {
-        batch->Add(path, std::move(bytes));
-    } else {
+        batch->Add(path, std::move(bytes), unit == Unit::GameData);
+    } else if (unit == Unit::GameData) {
         batch->Refuse(path);
+    } else {
+        return false;
     }
-    if (then == Then::Wait) return access == Access::Writable;
-    return then == Then::CommitAtOnce ? batch->CommitAtOnce() : batch->Commit();
+    if (then == Then::Wait || batch->IsHeld()) return access == Access::Writable;
+    return batch->Commit();
 }
 
 }  // namespace zestora

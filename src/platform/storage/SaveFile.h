@@ -1,7 +1,7 @@
 // One record kept in one file of the data folder. It never writes over something it has not read: a file must be
 // loaded first, a damaged one is moved aside to "<name>.bad", and one that cannot be opened is left alone.
-// A file is saved as part of the game's save (see SaveBatch), together with the preferences and whatever else waits,
-// unless it keeps a record of its own that must not wait for the game's.
+// A file is saved as part of the game's save (see SaveBatch), together with the game's data, the preferences and
+// whatever else waits, unless it keeps a record of its own that must not wait for the game's.
 #pragma once
 
 #include <functional>
@@ -16,7 +16,8 @@ namespace zestora {
 class SaveFile {
 public:
     enum class Format { Container, PlainJson };
-    enum class Unit { TheGamesSave, OwnRecord };
+    // The game's data goes into every save, and while it cannot be opened, nothing else is saved either.
+    enum class Unit { GameData, TheGamesSave, OwnRecord };
 
     // The name is relative to the data folder: "data.dat", "GameEvent/Quests/1.json".
     explicit SaveFile(std::string fileName, Format fileFormat = Format::Container, Unit saveUnit = Unit::TheGamesSave);
@@ -29,19 +30,13 @@ public:
         return record;
     }
 
-    // Writes the save that the file is part of, preferences included. A failure is logged, keeps every old file and
-    // gives false; what was saved waits for the next save. Inside a SaveBatch::Together it only waits.
+    // Writes the save that the file is part of. A failure is logged, keeps every old file and gives false; what was
+    // saved waits for the next save. Inside a SaveBatch::Together it only waits, and gives true.
     template <class T>
     bool Save(const T& record) {
         return SaveText(ToJson(record), Then::Commit);
     }
-    // The same also inside a SaveBatch::Together, whose files it takes along: for the game's data, whose callers go by
-    // the result.
-    template <class T>
-    bool SaveAtOnce(const T& record) {
-        return SaveText(ToJson(record), Then::CommitAtOnce);
-    }
-    // Only puts the record among the files of the save that is being written.
+    // Only puts the record among the files of the next save.
     template <class T>
     bool Stage(const T& record) {
         return SaveText(ToJson(record), Then::Wait);
@@ -53,7 +48,7 @@ public:
 
 private:
     enum class Access { NotLoaded, Writable, Protected };
-    enum class Then { Commit, CommitAtOnce, Wait };
+    enum class Then { Commit, Wait };
 
     void LoadText(const std::function<void(std::string_view)>& parse);
     bool SaveText(std::string_view text, Then then);

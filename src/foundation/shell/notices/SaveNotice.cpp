@@ -20,7 +20,8 @@ Phrase MessageOf(SaveFailure failure) {
 }  // namespace
 
 void SaveNotice::Awake() {
-    Node& root = GetNode().FillView().OnLayer(Layer::System);
+    // Beneath the panels, which would otherwise have some of their controls under it wherever it stood.
+    Node& root = GetNode().FillView().OnLayer(Layer::Hud);
     banner = &root.AddChild("SaveFailed").Anchored(Anchor::Top, {0, -kUsualFromTop});
     banner->size = kSize;
     Kit::Box(*banner, "kit/pill", {}, kSize);
