@@ -27,7 +27,8 @@
 namespace zestora {
 namespace {
 
-constexpr float kCounterFromTop = 550;
+// Across the customers, beneath their orders and above the tallest station of any kitchen.
+constexpr float kSaveNoticeFromTop = 500;
 
 void BuildDiningRoom(const LevelDescription& description, Node& room, GameController& game) {
     auto& customers = room.Make<CustomerFactory>("Customers", description);
@@ -73,8 +74,7 @@ GameController& BuildLevel(const LevelDescription& description, LevelLayers laye
     game.itemPanel = &root.Add<EndGameItemPanel>();
     root.Add<BuyBoostController>();
     root.AddChild("TrashBin", description.trashBin).Add<TrashBinController>();
-    // On the counter, between the customers' orders and the kitchen, where nothing is tapped.
-    root.Add<SaveNotice::Spot>(kCounterFromTop);
+    root.Add<SaveNotice::Spot>(kSaveNoticeFromTop);
     BuildDiningRoom(description, layers.customers, game);
     BuildHud(description, root, game);
     return game;

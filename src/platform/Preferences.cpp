@@ -67,7 +67,7 @@ void Preferences::MarkChanged() {
     if (leaving) Save();
 }
 
-// What joins waits in the batch until it is written.
+// The changes stay in the batch, and are no longer ours to save, until it is written.
 void Preferences::JoinSave() {
     if (changed) changed = !file.Stage(values);
 }

@@ -168,6 +168,23 @@ TEST_F(Save, WhileTheDataFileCannotBeWrittenNothingSavedWithItIsAndTheNextSaveWr
     EXPECT_EQ(beside.Load<Beside>()->turn, 3);
 }
 
+// A sign-in that gives up on a cloud copy it could not save loads the game's own save again, and must find it.
+TEST_F(Save, ACloudCopyThatCouldNotBeSavedDoesNotTakeThePlaceOfTheGamesOwn) {
+    Data().SetGold(11);
+    ASSERT_TRUE(Data().SaveData(false));
+    std::filesystem::create_directory(DataPath("data.dat.tmp"));
+    GameData cloud = Data().GetGameData();
+    cloud.gold = 999;
+    EXPECT_FALSE(Data().SaveData(cloud));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+
+    Data().LoadLocalData();
+    EXPECT_EQ(Data().Gold(), 11);
+    std::filesystem::remove(DataPath("data.dat.tmp"));
+    EXPECT_TRUE(Data().SaveData(false));
+    EXPECT_EQ(Restart().Gold(), 11);
+}
+
 TEST_F(Save, MigrationCompletesAndCleansAnOldRecord) {
     GameData old;
     old.itemStates = {{ItemType::Double_Coin, 3}};

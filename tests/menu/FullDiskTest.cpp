@@ -3,16 +3,23 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
+#include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/TapTarget.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/kit/Reward.h"
 #include "foundation/shell/SceneController.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "menu/upgrades/UpgradeItem.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/staging/OpenKitchen.h"
 #include "playtest/staging/StagedLevel.h"
+#include "stations/kitchen/KitchenFile.h"
 #include "store/ads/AdScreen.h"
 #include "store/ads/AdsController.h"
 #include "store/ads/Placements.h"
@@ -44,9 +51,16 @@ private:
 // What becomes of the game once the disk has refused a save.
 enum class Then { Killed, Quit, RoomAgain };
 
-void PrintTo(Then then, std::ostream* out) {
-    *out << (then == Then::Killed ? "killed" : then == Then::Quit ? "quit" : "room again");
+const char* NameOf(Then then) {
+    switch (then) {
+        case Then::Killed: return "Killed";
+        case Then::Quit: return "Quit";
+        case Then::RoomAgain: return "RoomAgain";
+    }
+    return "";
 }
+
+void PrintTo(Then then, std::ostream* out) { *out << NameOf(then); }
 
 class FullDiskTest : public DetailFixture, public testing::WithParamInterface<Then> {
 protected:
@@ -182,46 +196,65 @@ TEST_P(FullDiskTest, ASpedUpDeliveryComesWithItsView) {
     EXPECT_EQ(RemainingViews(Placement::kDelivery), views - (IsKept() ? 1 : 0));
 }
 
-class SaveNoticeTest : public DetailFixture {
-protected:
-    std::vector<std::string> Reachable() const {
-        std::vector<std::string> taps;
-        for (const TapSpot& spot : game.Taps())
-            taps.push_back(fmt::format("{} {} {}", spot.name, spot.pixel.x, spot.pixel.y));
-        return taps;
+// What takes taps beneath the notice, but for surfaces as large as the view: a panel's backdrop, the street.
+std::set<std::string> ControlsUnderTheNotice() {
+    const Rect place = Scenes::Persistent().FindChild("SaveFailed")->ViewRect();
+    const Vec2 view = Engine::Current().ViewSize();
+    std::set<std::string> covered;
+    constexpr int kColumns = 40;
+    constexpr int kRows = 6;
+    for (int column = 0; column <= kColumns; ++column) {
+        for (int row = 0; row <= kRows; ++row) {
+            const Vec2 share{float(column) / kColumns, float(row) / kRows};
+            const TapTarget* target = Input::TargetAt(place.min + place.Size() * share);
+            if (!target) continue;
+            const Vec2 size = target->GetNode().ViewRect().Size();
+            if (size.x < view.x * 0.9f || size.y < view.y * 0.9f) covered.insert(target->GetNode().name);
+        }
     }
-};
+    return covered;
+}
 
-// Over the street and over a kitchen the notice says why, leaves every control within reach, and goes with the
-// first save that succeeds.
+class SaveNoticeTest : public DetailFixture {};
+
+// On the street, over a kitchen and over panels in both, the notice says why, is where no control is, and goes with
+// the first save that succeeds.
 TEST_F(SaveNoticeTest, SaysWhySavesFailCoversNoControlAndGoesWithTheNextSave) {
-    enum class Where { Street, Panel, Kitchen };
+    enum class Where { Street, FreeCoins, Delivery, Kitchen, WinPanel };
     const struct {
         Where where;
         SaveFailure failure;
         const char* text;
     } cases[] = {
         {Where::Street, SaveFailure::DiskFull, "Your progress cannot be saved: the disk is full."},
-        {Where::Panel, SaveFailure::Unwritable, kCannotSave},
+        {Where::FreeCoins, SaveFailure::Unwritable, kCannotSave},
+        {Where::Delivery, SaveFailure::DiskFull, "Your progress cannot be saved: the disk is full."},
         {Where::Kitchen, SaveFailure::Unwritable, kCannotSave},
+        {Where::WinPanel, SaveFailure::Unwritable, kCannotSave},
     };
     for (const auto& c : cases) {
         OpenStreet();
-        if (c.where == Where::Panel) {
+        if (c.where == Where::FreeCoins) {
             ASSERT_TRUE(FreeCoinPanelController::Spawn(240));
-            game.Wait(1);
         }
-        if (c.where == Where::Kitchen) {
+        if (c.where == Where::Delivery) {
+            Data().SetMachineStage(kToaster.id, 2, 0, false);
+            kToaster.StartDelivery();
+            OpenCafe(16, DetailTab::Machines);
+        }
+        if (c.where == Where::Kitchen || c.where == Where::WinPanel) {
             Data().currentChapter = 1;
             StagedLevel().Open(game);
             game.Wait(3);
-            Time::SetScale(0);  // so that the customers hold still
         }
-        const auto reachable = Reachable();
+        if (c.where == Where::WinPanel) {
+            ASSERT_TRUE(Autoplay(game).isWon);
+        }
+        game.Wait(1);
         Staging::FailSaves(game, c.failure);
         game.Wait(1);
         EXPECT_TRUE(game.Shows(c.text)) << c.text;
-        EXPECT_EQ(Reachable(), reachable) << c.text;
+        EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty()) << static_cast<int>(c.where);
 
         fs::remove(game.DataDir() / "data.dat.tmp");
         EXPECT_TRUE(Data().SaveData(false));
@@ -230,12 +263,29 @@ TEST_F(SaveNoticeTest, SaysWhySavesFailCoversNoControlAndGoesWithTheNextSave) {
     }
 }
 
+class SaveNoticeInKitchens : public GameTest {};
+
+// In every kitchen, with every seat taken and every station busy.
+TEST_F(SaveNoticeInKitchens, LiesClearOfEveryControl) {
+    for (const std::string& scene : KitchenNames()) {
+        const auto kitchen = LoadKitchen(scene);
+        ASSERT_TRUE(kitchen) << scene;
+        PrepareKitchen(game, *kitchen, kMaxUpgradeLevel);
+        OpenKitchen(game, scene);
+        SeatCustomers();
+        LayDishes();
+        StartUnits(0);
+        game.Wait(1);
+        Staging::FailSaves(game, SaveFailure::Unwritable);
+        game.Wait(1);
+        EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty()) << scene;
+        fs::remove(game.DataDir() / "data.dat.tmp");
+        EXPECT_TRUE(Data().SaveData(false));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::Values(Then::Killed, Then::Quit, Then::RoomAgain),
-                         [](const auto& info) {
-                             return info.param == Then::Killed ? "Killed"
-                                    : info.param == Then::Quit ? "Quit"
-                                                               : "RoomAgain";
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace zestora

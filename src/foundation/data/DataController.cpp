@@ -111,9 +111,13 @@ bool DataController::SaveData(bool postData) {
 
 bool DataController::SaveData(GameData record) {
     if (!IsLoaded()) LoadLocalData();
-    gameData = std::move(record);
+    GameData replaced = std::exchange(gameData, std::move(record));
     gameData.UpdateGameData(itemsData, restaurantDatas);
-    return SaveBatch::Instance().Commit();
+    if (SaveBatch::Instance().Commit()) return true;
+    // The copy stays in memory, but what waits to be saved is the game's own record, which a caller that gives up on
+    // the copy loads again.
+    file.Stage(replaced);
+    return false;
 }
 
 void DataController::ResetData() {

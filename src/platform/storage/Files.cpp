@@ -65,10 +65,12 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     int error = WriteTemporary(path, bytes);
-    if (error == 0) error = ReplaceWithTemporary(path);
+    if (error == 0) {
+        error = ReplaceWithTemporary(path);
+        if (error != 0) RemoveTemporary(path);
+    }
     if (error != 0) {
         Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
-        RemoveTemporary(path);
         return false;
     }
     SyncFolder(path.parent_path());

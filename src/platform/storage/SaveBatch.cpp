@@ -22,15 +22,20 @@ SaveBatch::Together::Together() : batch(TryInstance()) {
 }
 
 SaveBatch::Together::~Together() {
-    if (batch && --batch->togetherDepth == 0 && !batch->hasFailedWhileHeld) batch->Commit();
+    if (!batch || --batch->togetherDepth > 0) return;
+    if (batch->hasHeldFiles && !batch->hasFailedWhileHeld) batch->Commit();
 }
 
 void SaveBatch::Add(const std::filesystem::path& path, std::string bytes, bool isRenamedFirst) {
     waiting[path] = std::move(bytes);
     if (isRenamedFirst) renamedFirst = path;
+    hasHeldFiles |= IsHeld();
 }
 
-void SaveBatch::Refuse(const std::filesystem::path& path) { waiting[path] = std::nullopt; }
+void SaveBatch::Refuse(const std::filesystem::path& path) {
+    waiting[path] = std::nullopt;
+    hasHeldFiles |= IsHeld();
+}
 
 std::optional<std::string> SaveBatch::Waiting(const std::filesystem::path& path) const {
     const auto entry = waiting.find(path);
@@ -42,7 +47,14 @@ bool SaveBatch::Commit() {
     if (!WriteAll()) return false;
     if (failure != SaveFailure::None) Log::Info("The game saves again");
     failure = SaveFailure::None;
+    hasHeldFiles = false;
     return true;
+}
+
+bool SaveBatch::MarkFailed(SaveFailure why) {
+    failure = why;
+    hasFailedWhileHeld |= IsHeld();
+    return false;
 }
 
 // One line a run of failures, and another when the reason changes: a disk that is full cannot take many more.
@@ -52,19 +64,13 @@ bool SaveBatch::Fail(SaveFailure why, const std::filesystem::path& path, int err
     } else {
         Log::Debug("Still cannot write {}: {}", path.string(), std::strerror(error));
     }
-    failure = why;
-    hasFailedWhileHeld |= IsHeld();
-    return false;
+    return MarkFailed(why);
 }
 
 bool SaveBatch::WriteAll() {
-    // Loading it said why it is refused.
+    // A refused file was logged when it could not be loaded.
     for (const auto& [path, bytes] : waiting) {
-        if (!bytes) {
-            failure = SaveFailure::Unwritable;
-            hasFailedWhileHeld |= IsHeld();
-            return false;
-        }
+        if (!bytes) return MarkFailed(SaveFailure::Unwritable);
     }
     std::vector<std::filesystem::path> order;
     if (waiting.contains(renamedFirst)) order.push_back(renamedFirst);

@@ -1,7 +1,7 @@
 // The files of one save, replaced together. Every file waiting is first written beside itself, and only once all of
-// them were written are they renamed over the old ones, the game's data first; a crash between two renames is the only
-// way to split a save. When any of them cannot be written, none is replaced and all of them wait for the next save, so
-// a file that keeps failing holds back the others rather than let them disagree with it on disk.
+// them were written are they renamed over the old ones, the game's data first; only a crash or a failed rename between
+// two renames splits a save. When any of them cannot be written, none is replaced and all of them wait for the next
+// save, so a file that keeps failing holds back the others rather than let them disagree with it on disk.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +17,9 @@ enum class SaveFailure { None, DiskFull, Unwritable };
 
 class SaveBatch : public Component, public Singleton<SaveBatch> {
 public:
-    // While one lives, a file saved waits for the next save that is written at once (the game's data), or for the
-    // end of the last Together, which writes whatever still waits unless a save has failed meanwhile.
+    // Keeps the files saved while it lives from reaching the disk on their own, before the rest of what one action
+    // changes: they go with the next save of the game's data, or when the last Together ends, unless a save failed
+    // meanwhile and they are left for the next one.
     class Together {
     public:
         Together();
@@ -49,12 +50,14 @@ public:
 
 private:
     bool WriteAll();
+    bool MarkFailed(SaveFailure why);
     bool Fail(SaveFailure why, const std::filesystem::path& path, int error);
 
     std::map<std::filesystem::path, std::optional<std::string>> waiting;
     std::filesystem::path renamedFirst;
     SaveFailure failure = SaveFailure::None;
     int togetherDepth = 0;
+    bool hasHeldFiles = false;  // since the last save that was written
     bool hasFailedWhileHeld = false;
 };
 

@@ -47,8 +47,8 @@ void SaveFile::LoadText(const std::function<void(std::string_view)>& parse) {
         parse(unpacked(*bytes));
     } catch (const RecordError& damage) {
         fs::rename(path, path.string() + ".bad", error);
-        if (error) access = Access::Protected;
         if (error) {
+            access = Access::Protected;
             Log::Error("{}: {}. It cannot be moved aside, and {}", path.string(), damage.what(), unsaved);
         } else {
             Log::Error("{}: {}. It was moved aside", path.string(), damage.what());

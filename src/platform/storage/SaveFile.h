@@ -16,11 +16,14 @@ namespace zestora {
 class SaveFile {
 public:
     enum class Format { Container, PlainJson };
-    // The game's data goes into every save, and while it cannot be opened, nothing else is saved either.
-    enum class Unit { GameData, TheGamesSave, OwnRecord };
+    enum class Unit {
+        GameData,      // goes into every save; while it cannot be opened, nothing else is saved either
+        WithGameData,  // saved together with the game's data; while it cannot be opened, only it is not saved
+        OwnRecord,     // written on its own, whether or not the game could save
+    };
 
     // The name is relative to the data folder: "data.dat", "GameEvent/Quests/1.json".
-    explicit SaveFile(std::string fileName, Format fileFormat = Format::Container, Unit saveUnit = Unit::TheGamesSave);
+    explicit SaveFile(std::string fileName, Format fileFormat = Format::Container, Unit saveUnit = Unit::WithGameData);
 
     // Nothing when the file is missing, damaged or unreadable (the last two are logged): start afresh then.
     template <class T>

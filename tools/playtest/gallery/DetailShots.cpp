@@ -39,6 +39,11 @@ void OpenChallengeBox(Driver& game) {
 
 const Register<GalleryShot> kShots{
     {"detail-levels-first", [](Driver& game) { OpenCafe(game, 1, DetailTab::Levels); }},
+    {"detail-save-failed",
+     [](Driver& game) {
+         DeliverToaster(game, 0);
+         Staging::FailSaves(game, SaveFailure::DiskFull);
+     }},
     {"detail-levels-later", [](Driver& game) { OpenCafe(game, 12, DetailTab::Levels); }},
     {"detail-levels-with-condition",
      [](Driver& game) {

@@ -133,6 +133,12 @@ const Register<GalleryShot> kShots{
     {"level-buy-booster", Tapping({"Boost", "InstantCook"})},
     {"level-win-piggy", [](Driver& game) { ShowWin(game, 0); }, 1.4},
     {"level-win", [](Driver& game) { ShowWin(game, 110); }, 5},
+    {"level-win-save-failed",
+     [](Driver& game) {
+         ShowWin(game, 0);
+         Staging::FailSaves(game, SaveFailure::Unwritable);
+     },
+     5},
     {"level-win-video", ShowVideoBonus, 0.7},
     {"level-piggy-break", ShowPiggyBreak, 3.7},
     {"level-lose", ShowLose, 2.8},

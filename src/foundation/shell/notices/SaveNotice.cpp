@@ -4,13 +4,16 @@
 #include "engine/scene/Find.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/shell/AudioController.h"
+#include "foundation/shell/UIController.h"
 
 namespace zestora {
 namespace {
 
 // Below the menu's top bar, clear of the buttons down both sides.
 constexpr float kUsualFromTop = 165;
-constexpr Vec2 kSize{1240, 80};
+// While a panel is open: over the dimmed top bar, between its first meter and its last, above every panel's title.
+constexpr float kOverPanelsFromTop = 56;
+constexpr Vec2 kSize{1000, 84};
 constexpr float kFadeSeconds = 0.3f;
 
 Phrase MessageOf(SaveFailure failure) {
@@ -20,14 +23,25 @@ Phrase MessageOf(SaveFailure failure) {
 }  // namespace
 
 void SaveNotice::Awake() {
-    // Beneath the panels, which would otherwise have some of their controls under it wherever it stood.
-    Node& root = GetNode().FillView().OnLayer(Layer::Hud);
-    banner = &root.AddChild("SaveFailed").Anchored(Anchor::Top, {0, -kUsualFromTop});
+    banner = &GetNode().FillView().AddChild("SaveFailed");
     banner->size = kSize;
     Kit::Box(*banner, "kit/pill", {}, kSize);
     Kit::Icon(*banner, "icons/warning", {-kSize.x / 2 + 56, 0}, 66);
-    message = &Kit::Label(*banner, {}, {40, 0}, {kSize.x - 180, kSize.y - 12}, Kit::Outlined(30));
+    message = &Kit::Label(*banner, {}, {40, 0}, {kSize.x - 170, kSize.y - 10}, Kit::Outlined(28));
     banner->SetActive(false);
+}
+
+// With no panel open it lies beneath them, in the scene's free place; an open panel lifts it over the dimmed top.
+void SaveNotice::Place() {
+    const bool isOverPanels = UIController::Instance().StackLenght() > 0;
+    float fromTop = kUsualFromTop;
+    if (isOverPanels) {
+        fromTop = kOverPanelsFromTop;
+    } else if (const Spot* spot = Find<Spot>()) {
+        fromTop = spot->fromTop;
+    }
+    banner->OnLayer(isOverPanels ? Layer::System : Layer::Hud);
+    banner->Anchored(Anchor::Top, {0, -fromTop});
 }
 
 void SaveNotice::Update() {
@@ -37,11 +51,7 @@ void SaveNotice::Update() {
         failure == SaveFailure::None ? Hide() : Show(failure);
         shown = failure;
     }
-    // It follows the player from scene to scene.
-    if (shown != SaveFailure::None) {
-        const Spot* spot = Find<Spot>();
-        banner->Anchored(Anchor::Top, {0, -(spot ? spot->fromTop : kUsualFromTop)});
-    }
+    if (shown != SaveFailure::None) Place();
 }
 
 void SaveNotice::Show(SaveFailure failure) {

@@ -1,5 +1,5 @@
 // Tells the player, for as long as saves fail, that progress is not being saved and why. It stays through every
-// scene, in a place free of controls and beneath the panels, takes no taps, and goes once a save succeeds.
+// scene, always where no control is, takes no taps, and goes once a save succeeds.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -20,6 +20,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void Place();
     void Show(SaveFailure failure);
     void Hide();
 
