@@ -176,10 +176,12 @@ TEST_F(HardUse, AKilledGameLeavesItsLastSaveOrTheOneBefore) {
         ASSERT_EQ(record->frameCount, turn) << "kill " << kills;
         if (kills % kKillsPerStart != 0) continue;
 
+        // A start finishes a save that the kill cut short, and has the whole of one save.
         StartAgain();
-        ASSERT_EQ(Data().Gold(), turn);
-        ASSERT_THAT(Preferences::Instance().GetInt(kTurnKey, 0), testing::AnyOf(saved, saved + 1));
+        ASSERT_THAT(Data().Gold(), testing::AnyOf(saved, saved + 1)) << "kill " << kills;
+        ASSERT_EQ(Preferences::Instance().GetInt(kTurnKey, 0), Data().Gold()) << "kill " << kills;
         ASSERT_GT(Data().GetLevelState(1, 3), 0);
+        turn = Data().Gold();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/ports/SceneLoader.h"
 #include "foundation/ports/StartUpPorts.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/SaveBatch.h"
 #include "platform/storage/SaveContainer.h"
 #include "tests/foundation/SmallGame.h"
 #include "tests/support/GameTest.h"
@@ -183,6 +184,105 @@ TEST_F(Save, ACloudCopyThatCouldNotBeSavedDoesNotTakeThePlaceOfTheGamesOwn) {
     std::filesystem::remove(DataPath("data.dat.tmp"));
     EXPECT_TRUE(Data().SaveData(false));
     EXPECT_EQ(Restart().Gold(), 11);
+}
+
+// A save of the data file, the preferences and a file beside them, on a disk that fails one step of it on cue.
+class CutShortSave : public SmallGame {
+protected:
+    CutShortSave() {
+        beside.Load<Beside>();
+        Prefs().SetInt("turn", 1);
+        EXPECT_TRUE(beside.Save(Beside{1}));
+    }
+
+    static std::string Files() { return Read("data.dat") + Read("preferences.json") + Read("beside.json"); }
+
+    // Turn `turn` is played, and its save fails at that step.
+    void PlayTurnThatFails(int turn, SaveWriter::Step step, int nth) {
+        SaveBatch::Instance().Writer().FailAt({.step = step, .nth = nth, .error = ENOSPC});
+        Data().SetGold(turn);
+        Prefs().SetInt("turn", turn);
+        EXPECT_FALSE(beside.Save(Beside{turn}));
+        EXPECT_EQ(SaveBatch::Instance().Failure(), SaveFailure::DiskFull);
+    }
+
+    void ExpectTurn(int turn) {
+        EXPECT_EQ(Data().Gold(), turn);
+        EXPECT_EQ(Prefs().GetInt("turn"), turn);
+        EXPECT_EQ(beside.Load<Beside>()->turn, turn);
+        EXPECT_FALSE(std::filesystem::exists(DataPath("unfinished-save.txt")));
+    }
+
+    SaveFile beside{"beside.json", SaveFile::Format::PlainJson};
+};
+
+// Nothing is renamed before every file of the save was written.
+TEST_F(CutShortSave, AFileThatCannotBeWrittenAfterTheDataFileLeavesEveryOldFileAndAllOfItWaits) {
+    const std::string before = Files();
+    for (const int nth : {2, 3}) {
+        PlayTurnThatFails(nth, SaveWriter::Step::Write, nth);
+        EXPECT_EQ(Files(), before) << "file " << nth << " failed";
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    EXPECT_TRUE(Data().SaveData(false));
+    Restart();
+    ExpectTurn(3);
+}
+
+// Once the first file was renamed the save is finished, by the game's next save or, after a kill, by the next start.
+TEST_F(CutShortSave, ASaveCutShortBetweenTwoRenamesIsFinishedWholeBeforeAnythingIsLoaded) {
+    for (const int nth : {2, 3}) {
+        PlayTurnThatFails(nth, SaveWriter::Step::Rename, nth);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+        Restart();
+        ExpectTurn(nth);
+    }
+    PlayTurnThatFails(4, SaveWriter::Step::Rename, 2);
+    TakeErrors();
+    EXPECT_TRUE(Data().SaveData(false));
+    Restart();
+    ExpectTurn(4);
+
+    // Where the start cannot finish it either, the game goes on from that save, and saves nothing until it can.
+    PlayTurnThatFails(5, SaveWriter::Step::Rename, 2);
+    const std::string besideFile = DataPath("beside.json");
+    std::filesystem::remove(besideFile);
+    std::filesystem::create_directories(besideFile + "/in-the-way");
+    Restart();
+    EXPECT_EQ(Data().Gold(), 5);
+    EXPECT_EQ(beside.Load<Beside>()->turn, 5);
+    EXPECT_FALSE(Data().SaveData(false));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("beside.json")));
+    std::filesystem::remove_all(besideFile);
+    EXPECT_TRUE(Data().SaveData(false));
+    Restart();
+    ExpectTurn(5);
+}
+
+// The list of a save's files is the game's own; one that leads elsewhere renames nothing.
+TEST_F(Save, AListOfUnfinishedRenamesThatLeadsOutOfTheDataFolderIsIgnored) {
+    Write("../outside.tmp", "new");
+    Write("../outside", "old");
+    Write("unfinished-save.txt", "data.dat\n../outside\n");
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("outside the data folder")));
+    EXPECT_EQ(Read("../outside"), "old");
+    EXPECT_FALSE(std::filesystem::exists(DataPath("unfinished-save.txt")));
+}
+
+// Only the data file holds back the save while it cannot be opened.
+TEST_F(Save, AFileBesideTheDataFileThatCannotBeOpenedIsLeftAloneAndTheRestIsSaved) {
+    std::filesystem::create_symlink("beside.json", DataPath("beside.json"));
+    SaveFile beside("beside.json", SaveFile::Format::PlainJson);
+    EXPECT_FALSE(beside.Load<Beside>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be opened")));
+    Data().SetGold(77);
+    Prefs().SetInt("turn", 2);
+    EXPECT_FALSE(beside.Save(Beside{2}));
+    EXPECT_TRUE(Data().SaveData(false));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataPath("beside.json")));
+    EXPECT_EQ(Restart().Gold(), 77);
+    EXPECT_EQ(Prefs().GetInt("turn"), 2);
 }
 
 TEST_F(Save, MigrationCompletesAndCleansAnOldRecord) {

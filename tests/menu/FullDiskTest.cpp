@@ -1,6 +1,7 @@
 // A disk that takes no more of the save: the game says so, nothing of what it could not save reaches the disk ahead
 // of the rest, and once there is room again the next save writes all of it.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "foundation/shell/SceneController.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "menu/upgrades/UpgradeItem.h"
+#include "platform/storage/SaveBatch.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/staging/OpenKitchen.h"
 #include "playtest/staging/StagedLevel.h"
@@ -62,7 +64,34 @@ const char* NameOf(Then then) {
 
 void PrintTo(Then then, std::ostream* out) { *out << NameOf(then); }
 
-class FullDiskTest : public DetailFixture, public testing::WithParamInterface<Then> {
+// Rewarded videos and what a save holds of them.
+class VideoFixture : public DetailFixture {
+protected:
+    // Taps the button and watches its video to the end; `whilePlaying` runs once the video covers the game.
+    void Watch(const std::string& button, const std::function<void()>& whilePlaying = {}) {
+        Tap(button);
+        ASSERT_TRUE(game.WaitFor([] { return Find<AdScreen>() != nullptr; })) << "no video for " << button;
+        if (whilePlaying) whilePlaying();
+        ASSERT_TRUE(game.WaitFor([] { return !Find<AdScreen>(); }, 40));
+        game.Wait(1);
+    }
+
+    static int RemainingViews(const std::string& placement) {
+        auto& ads = AdsController::Instance();
+        ads.CanShowAds(placement);
+        return ads.GetRemainQuota(placement);
+    }
+
+    static int RubiesWithUnclaimed() {
+        int rubies = Data().Ruby();
+        for (const Items& waiting : Data().GetGameData().unclaimedRewards) {
+            if (waiting.itemId == kRubyId) rubies += waiting.itemQuantity;
+        }
+        return rubies;
+    }
+};
+
+class FullDiskTest : public VideoFixture, public testing::WithParamInterface<Then> {
 protected:
     // Only a save made once there was room again keeps what was done meanwhile.
     static bool IsKept() { return GetParam() == Then::RoomAgain; }
@@ -112,27 +141,6 @@ protected:
         game.Launch();
         Staging::OpenMenu(game);
         EXPECT_FALSE(game.Shows(kCannotSave));
-    }
-
-    void Watch(const std::string& button) {
-        Tap(button);
-        ASSERT_TRUE(game.WaitFor([] { return Find<AdScreen>() != nullptr; })) << "no video for " << button;
-        ASSERT_TRUE(game.WaitFor([] { return !Find<AdScreen>(); }, 40));
-        game.Wait(1);
-    }
-
-    static int RemainingViews(const std::string& placement) {
-        auto& ads = AdsController::Instance();
-        ads.CanShowAds(placement);
-        return ads.GetRemainQuota(placement);
-    }
-
-    static int RubiesWithUnclaimed() {
-        int rubies = Data().Ruby();
-        for (const Items& waiting : Data().GetGameData().unclaimedRewards) {
-            if (waiting.itemId == kRubyId) rubies += waiting.itemQuantity;
-        }
-        return rubies;
     }
 
     std::optional<RefusedDataFile> refusal;
@@ -194,6 +202,30 @@ TEST_P(FullDiskTest, ASpedUpDeliveryComesWithItsView) {
     EXPECT_EQ(kToaster.HasBeenSpedUp(), IsKept());
     EXPECT_EQ(Data().GetMachineTimeStamp(kToaster.id) != start, IsKept());
     EXPECT_EQ(RemainingViews(Placement::kDelivery), views - (IsKept() ? 1 : 0));
+}
+
+using VideoSaveTest = VideoFixture;
+
+// A disk that breaks as a video ends, at the save that holds its view or at the one after: a game killed then keeps the
+// view and what it paid together, or neither.
+TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
+    for (const int failingSave : {1, 2}) {
+        OpenStreet();
+        const int rubies = RubiesWithUnclaimed();
+        const int views = RemainingViews(Placement::kMenuRuby);
+        const SaveWriter::Fault fault{
+            .error = ENOSPC, .save = failingSave, .lasting = true, .from = game.DataDir() / "ads_data.dat"};
+        Watch("FreeRubies", [&] { SaveBatch::Instance().Writer().FailAt(fault); });
+        EXPECT_FALSE(game.TakeErrors().empty()) << "no save failed";
+        game.Kill();
+        game.Launch();
+        Staging::OpenMenu(game);
+        std::cerr << "DBG rubies " << Data().Ruby() << " with " << RubiesWithUnclaimed() << " before " << rubies
+                  << "\n";
+        const bool isPaid = RubiesWithUnclaimed() > rubies;
+        EXPECT_EQ(RemainingViews(Placement::kMenuRuby), views - (isPaid ? 1 : 0))
+            << "save " << failingSave << " failed";
+    }
 }
 
 // What takes taps beneath the notice, but for surfaces as large as the view: a panel's backdrop, the street.

@@ -92,6 +92,9 @@ void DataController::OpenFirstScene() {
 
 void DataController::Awake() {
     SaveBatch::Instance().beforeCommit.Connect(*this, [this] { JoinSave(); });
+    SaveBatch::Instance().afterCommit.Connect(*this, [this] {
+        if (IsLoaded()) onSaved.Emit();
+    });
 }
 
 // Every save holds the game's data, so that nothing saved beside it reaches the disk without it.
@@ -103,7 +106,6 @@ bool DataController::SaveData(bool postData) {
     if (!IsLoaded()) return false;
     gameData.SaveTime = ToTicks(Clock::LocalNow());
     const bool written = SaveBatch::Instance().Commit();
-    if (written) onSaved.Emit();
     // Beside a save that could not be opened runs a fresh record, and that must not replace the cloud copy.
     if (auto* cloud = postData && file.IsWritable() ? Find<CloudSave>() : nullptr) cloud->PostData();
     return written;

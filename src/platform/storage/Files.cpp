@@ -27,8 +27,6 @@ public:
     const int id;
 };
 
-std::filesystem::path TemporaryOf(const std::filesystem::path& path) { return path.string() + ".tmp"; }
-
 int WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.id < 0) return errno;
@@ -41,6 +39,8 @@ int WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::filesystem::path TemporaryOf(const std::filesystem::path& path) { return path.string() + ".tmp"; }
 
 std::filesystem::path DataPath(std::string_view name) { return Engine::Current().Options().dataDir / name; }
 

@@ -14,6 +14,7 @@ std::filesystem::path DataPath(std::string_view name);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The steps of that, for replacing several files at once. Each gives 0 or the error number.
+std::filesystem::path TemporaryOf(const std::filesystem::path& path);
 // Writes and syncs the temporary file of `path`, making missing folders; a failure leaves none behind.
 int WriteTemporary(const std::filesystem::path& path, std::string_view bytes);
 // Renames the temporary file of `path` over it.

@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "platform/storage/Files.h"
 
 namespace zestora {
@@ -17,25 +18,32 @@ SaveFailure FailureOf(int error) {
 
 }  // namespace
 
+// A save that a crash cut short is finished before anything is loaded. Where that cannot be done, the game goes on from
+// that save all the same, and it waits to reach the disk.
+void SaveBatch::Awake() {
+    const SaveWriter::Outcome left = writer.Finish();
+    if (left.error == 0) return;
+    for (const std::filesystem::path& path : left.unfinished) {
+        if (auto bytes = Resources::ReadFile(TemporaryOf(path))) waiting[path] = std::move(*bytes);
+    }
+    Fail(FailureOf(left.error), left.file, left.error);
+}
+
 SaveBatch::Together::Together() : batch(TryInstance()) {
-    if (batch && batch->togetherDepth++ == 0) batch->hasFailedWhileHeld = false;
+    if (batch) ++batch->togetherDepth;
 }
 
 SaveBatch::Together::~Together() {
     if (!batch || --batch->togetherDepth > 0) return;
-    if (batch->hasHeldFiles && !batch->hasFailedWhileHeld) batch->Commit();
+    if (std::exchange(batch->hasHeldSaves, false)) batch->Commit();
 }
 
 void SaveBatch::Add(const std::filesystem::path& path, std::string bytes, bool isRenamedFirst) {
     waiting[path] = std::move(bytes);
     if (isRenamedFirst) renamedFirst = path;
-    hasHeldFiles |= IsHeld();
 }
 
-void SaveBatch::Refuse(const std::filesystem::path& path) {
-    waiting[path] = std::nullopt;
-    hasHeldFiles |= IsHeld();
-}
+void SaveBatch::Refuse(const std::filesystem::path& path) { waiting[path] = std::nullopt; }
 
 std::optional<std::string> SaveBatch::Waiting(const std::filesystem::path& path) const {
     const auto entry = waiting.find(path);
@@ -43,17 +51,20 @@ std::optional<std::string> SaveBatch::Waiting(const std::filesystem::path& path)
 }
 
 bool SaveBatch::Commit() {
+    if (IsHeld()) {
+        hasHeldSaves = true;
+        return true;
+    }
     beforeCommit.Emit();
     if (!WriteAll()) return false;
     if (failure != SaveFailure::None) Log::Info("The game saves again");
     failure = SaveFailure::None;
-    hasHeldFiles = false;
+    afterCommit.Emit();
     return true;
 }
 
 bool SaveBatch::MarkFailed(SaveFailure why) {
     failure = why;
-    hasFailedWhileHeld |= IsHeld();
     return false;
 }
 
@@ -72,30 +83,19 @@ bool SaveBatch::WriteAll() {
     for (const auto& [path, bytes] : waiting) {
         if (!bytes) return MarkFailed(SaveFailure::Unwritable);
     }
-    std::vector<std::filesystem::path> order;
-    if (waiting.contains(renamedFirst)) order.push_back(renamedFirst);
+    if (const SaveWriter::Outcome left = writer.Finish(); left.error != 0) {
+        return Fail(FailureOf(left.error), left.file, left.error);
+    }
+    std::vector<SaveWriter::File> files;
+    if (const auto first = waiting.find(renamedFirst); first != waiting.end())
+        files.push_back({first->first, *first->second});
     for (const auto& [path, bytes] : waiting) {
-        if (path != renamedFirst) order.push_back(path);
+        if (path != renamedFirst) files.push_back({path, *bytes});
     }
-
-    for (std::size_t written = 0; written < order.size(); ++written) {
-        if (const int error = WriteTemporary(order[written], *waiting[order[written]]); error != 0) {
-            for (std::size_t done = 0; done < written; ++done) RemoveTemporary(order[done]);
-            return Fail(FailureOf(error), order[written], error);
-        }
+    if (const SaveWriter::Outcome outcome = writer.Write(files); outcome.error != 0) {
+        return Fail(FailureOf(outcome.error), outcome.file, outcome.error);
     }
-
-    std::set<std::filesystem::path> folders;
-    for (std::size_t renamed = 0; renamed < order.size(); ++renamed) {
-        if (const int error = ReplaceWithTemporary(order[renamed]); error != 0) {
-            for (std::size_t rest = renamed; rest < order.size(); ++rest) RemoveTemporary(order[rest]);
-            for (const auto& folder : folders) SyncFolder(folder);
-            return Fail(FailureOf(error), order[renamed], error);
-        }
-        waiting.erase(order[renamed]);
-        folders.insert(order[renamed].parent_path());
-    }
-    for (const auto& folder : folders) SyncFolder(folder);
+    waiting.clear();
     return true;
 }
 

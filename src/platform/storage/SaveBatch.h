@@ -1,7 +1,6 @@
-// The files of one save, replaced together. Every file waiting is first written beside itself, and only once all of
-// them were written are they renamed over the old ones, the game's data first; only a crash or a failed rename between
-// two renames splits a save. When any of them cannot be written, none is replaced and all of them wait for the next
-// save, so a file that keeps failing holds back the others rather than let them disagree with it on disk.
+// The files of one save, replaced together by a SaveWriter, the game's data first. When any of them cannot be written,
+// none is replaced and all of them wait for the next save, so a file that keeps failing holds back the others rather
+// than let them disagree with it on disk.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace zestora {
 
@@ -17,9 +17,8 @@ enum class SaveFailure { None, DiskFull, Unwritable };
 
 class SaveBatch : public Component, public Singleton<SaveBatch> {
 public:
-    // Keeps the files saved while it lives from reaching the disk on their own, before the rest of what one action
-    // changes: they go with the next save of the game's data, or when the last Together ends, unless a save failed
-    // meanwhile and they are left for the next one.
+    // Makes one save of all that one action saves: while it lives, every save only waits, and when the last Together
+    // ends whatever waits is written.
     class Together {
     public:
         Together();
@@ -40,25 +39,30 @@ public:
 
     bool IsHeld() const { return togetherDepth > 0; }
     // Writes every file waiting, and first lets `beforeCommit` add what goes into every save. False, with every file
-    // still waiting, when one could not be written.
+    // still waiting, when one could not be written. Inside a Together it only waits, and gives true.
     bool Commit();
 
     // Why the last save failed, until a save succeeds.
     SaveFailure Failure() const { return failure; }
 
     Signal<> beforeCommit;
+    Signal<> afterCommit;  // once a save was written
+
+    // For tests of a disk that fails on cue.
+    SaveWriter& Writer() { return writer; }
 
 private:
+    void Awake() override;
     bool WriteAll();
     bool MarkFailed(SaveFailure why);
     bool Fail(SaveFailure why, const std::filesystem::path& path, int error);
 
+    SaveWriter writer;
     std::map<std::filesystem::path, std::optional<std::string>> waiting;
     std::filesystem::path renamedFirst;
     SaveFailure failure = SaveFailure::None;
     int togetherDepth = 0;
-    bool hasHeldFiles = false;  // since the last save that was written
-    bool hasFailedWhileHeld = false;
+    bool hasHeldSaves = false;  // since the last save that was written
 };
 
 }  // namespace zestora

@@ -1,0 +1,138 @@
+#include "platform/storage/SaveWriter.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "platform/storage/Files.h"
+
+namespace zestora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names the files of a save whose renames have begun, one a line, relative to the data folder.
+constexpr const char* kListName = "unfinished-save.txt";
+
+const fs::path& DataFolder() { return Engine::Current().Options().dataDir; }
+
+std::string ListOf(const std::vector<SaveWriter::File>& files) {
+    std::string list;
+    for (const SaveWriter::File& file : files) list += file.path.lexically_relative(DataFolder()).string() + '\n';
+    return list;
+}
+
+// A name that leads out of the data folder was not written by the game.
+std::optional<fs::path> FileNamed(std::string_view line) {
+    const fs::path name(line);
+    if (name.empty() || name.is_absolute()) return std::nullopt;
+    for (const fs::path& part : name) {
+        if (part == "..") return std::nullopt;
+    }
+    return DataFolder() / name;
+}
+
+// The files that the list names and that still wait beside themselves to be renamed.
+std::optional<std::vector<fs::path>> ReadList(const std::string& text) {
+    std::vector<fs::path> files;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const auto file = FileNamed(rest.substr(0, end));
+        if (!file) return std::nullopt;
+        std::error_code ignored;
+        if (fs::exists(TemporaryOf(*file), ignored)) files.push_back(*file);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return files;
+}
+
+void RemoveList() {
+    ::unlink((DataFolder() / kListName).c_str());
+    SyncFolder(DataFolder());
+}
+
+int PutDown(const fs::path& path, std::string_view bytes) {
+    int error = WriteTemporary(path, bytes);
+    if (error == 0) error = ReplaceWithTemporary(path);
+    if (error != 0) RemoveTemporary(path);
+    SyncFolder(path.parent_path());
+    return error;
+}
+
+}  // namespace
+
+int SaveWriter::CuedError(Step step, int nth) const {
+    return cue && cue->from.empty() && cue->save <= 0 && cue->step == step && cue->nth == nth ? cue->error : 0;
+}
+
+SaveWriter::Outcome SaveWriter::Write(const std::vector<File>& files) {
+    if (cue &&
+        (cue->from.empty() || std::ranges::any_of(files, [&](const File& file) { return file.path == cue->from; }))) {
+        cue->from.clear();
+        --cue->save;
+    }
+    Outcome outcome = WriteTemporaries(files);
+    if (outcome.error == 0) {
+        std::vector<fs::path> paths;
+        for (const File& file : files) paths.push_back(file.path);
+        outcome = RenameAll(paths, true);
+    }
+    if (cue && cue->save <= 0 && !cue->lasting) cue.reset();
+    return outcome;
+}
+
+SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files) const {
+    for (std::size_t written = 0; written < files.size(); ++written) {
+        const File& file = files[written];
+        int error = CuedError(Step::Write, static_cast<int>(written) + 1);
+        if (error == 0) error = WriteTemporary(file.path, file.bytes);
+        if (error != 0) {
+            for (std::size_t done = 0; done < written; ++done) RemoveTemporary(files[done].path);
+            return {error, file.path};
+        }
+    }
+    const fs::path list = DataFolder() / kListName;
+    if (const int error = PutDown(list, ListOf(files)); error != 0) {
+        for (const File& file : files) RemoveTemporary(file.path);
+        return {error, list};
+    }
+    return {};
+}
+
+// The list goes only once every rename is durable.
+SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files, bool isCued) const {
+    std::set<fs::path> folders;
+    Outcome outcome;
+    for (std::size_t renamed = 0; renamed < files.size(); ++renamed) {
+        int error = isCued ? CuedError(Step::Rename, static_cast<int>(renamed) + 1) : 0;
+        if (error == 0) error = ReplaceWithTemporary(files[renamed]);
+        if (error != 0) {
+            outcome = {error, files[renamed], {files.begin() + static_cast<std::ptrdiff_t>(renamed), files.end()}};
+            break;
+        }
+        folders.insert(files[renamed].parent_path());
+    }
+    for (const fs::path& folder : folders) SyncFolder(folder);
+    if (outcome.error == 0) RemoveList();
+    return outcome;
+}
+
+SaveWriter::Outcome SaveWriter::Finish() const {
+    const std::optional<std::string> text = Resources::ReadFile(DataFolder() / kListName);
+    if (!text) return {};
+    const auto files = ReadList(*text);
+    if (!files) {
+        Log::Error("{} names a file outside the data folder. It is removed, and no file is renamed", kListName);
+        RemoveList();
+        return {};
+    }
+    Log::Info("Finishing a save that was cut short: {} files to rename", files->size());
+    return RenameAll(*files, false);
+}
+
+}  // namespace zestora

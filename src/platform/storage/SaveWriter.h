@@ -1,0 +1,58 @@
+// Puts the files of one save on disk as one unit. Each is written beside itself and synced; only once all of them
+// were is a list of them put down in the data folder, and then they are renamed over the old files in order. A failure
+// before the list leaves every old file as it was. After the list, a failed rename or a crash leaves it behind, and the
+// renames it names are finished before the next save is written, or at the next start, so that the disk never keeps
+// half of one save beside half of the one before.
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zestora {
+
+class SaveWriter {
+public:
+    struct File {
+        std::filesystem::path path;
+        std::string_view bytes;
+    };
+
+    struct Outcome {
+        int error = 0;                                  // of the step that failed, or 0
+        std::filesystem::path file;                     // that it failed on
+        std::vector<std::filesystem::path> unfinished;  // written and listed, but not yet renamed
+    };
+
+    // Replaces the files in their order.
+    Outcome Write(const std::vector<File>& files);
+    // Finishes the renames that an earlier save left, if any.
+    Outcome Finish() const;
+
+    // For tests, a disk that fails on cue: in the `save`th save from now, counting from 1, and in every one after it
+    // while `lasting`, the `nth` write or rename of one of its files fails with `error`. Where `from` names a file,
+    // saves are counted from the first that holds it. A cue replaces any before it.
+    enum class Step { Write, Rename };
+    struct Fault {
+        Step step = Step::Write;
+        int nth = 1;
+        int error = EIO;
+        int save = 1;
+        bool lasting = false;
+        std::filesystem::path from;
+    };
+    void FailAt(const Fault& fault) { cue = fault; }
+
+private:
+    Outcome WriteTemporaries(const std::vector<File>& files) const;
+    Outcome RenameAll(const std::vector<std::filesystem::path>& files, bool isCued) const;
+    // The error cued for this step of the current save, or 0.
+    int CuedError(Step step, int nth) const;
+
+    std::optional<Fault> cue;
+};
+
+}  // namespace zestora
