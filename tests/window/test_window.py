@@ -5,6 +5,7 @@ import fcntl
 import json
 import os
 import pathlib
+import signal
 import subprocess
 import sys
 import tempfile
@@ -14,6 +15,7 @@ import unittest
 BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
 SIZE = "1280x720"
 PATIENCE_SECONDS = 300
+ENDING_SECONDS = 5
 FIRST_DISH_STEPS = 6
 
 
@@ -37,6 +39,18 @@ def visible_windows():
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", ""], capture_output=True, text=True,
                            timeout=PATIENCE_SECONDS)
     return set(found.stdout.split())
+
+
+def running_games():
+    """The processes of the game, a dialog's included, by their process ids."""
+    games = []
+    for process in pathlib.Path("/proc").iterdir():
+        try:
+            if process.name.isdigit() and (process / "exe").resolve() == BUILD / "zestora":
+                games.append(int(process.name))
+        except OSError:
+            pass  # ended meanwhile, or another user's
+    return games
 
 
 def dialog_title(language):
@@ -107,12 +121,12 @@ class GameInAWindow(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertRegex(run.stderr, rf"\Azestora: [^\n]*{reason}[^\n]*\n\Z")
 
-    def assert_explained(self, arguments, language, reason, launcher=(), **env):
-        """A start that cannot go on shows why in a dialog too, and ends once the player has closed it."""
+    def refuse_with_a_dialog(self, arguments, launcher=(), **env):
+        """Starts the game as from a terminal, where it is refused; gives the game, its dialog's window and its output."""
         terminal = self.enterContext(tempfile.TemporaryFile("w+"))
         games = visible_windows()
         refused = subprocess.Popen([*launcher, BUILD / "zestora", *arguments], env=self.environment(env), cwd="/",
-                                   stderr=terminal)
+                                   stderr=terminal, process_group=0)
         self.addCleanup(refused.wait)
         self.addCleanup(refused.kill)
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -122,7 +136,11 @@ class GameInAWindow(unittest.TestCase):
                 self.fail(f"it ended with {refused.returncode} and no dialog: {terminal.read()}")
             self.assertLess(time.monotonic(), deadline, "no dialog appeared")
             time.sleep(0.05)
-        dialog = dialogs.pop()
+        return refused, dialogs.pop(), terminal
+
+    def assert_explained(self, arguments, language, reason, launcher=(), **env):
+        """A start that cannot go on shows why in a dialog too, and ends once the player has closed it."""
+        refused, dialog, terminal = self.refuse_with_a_dialog(arguments, launcher, **env)
         self.assertEqual(xdotool("getwindowname", dialog).strip(), dialog_title(language))
         time.sleep(1)
         self.assertIsNone(refused.poll(), "it did not wait for the dialog to be closed")
@@ -176,6 +194,21 @@ class WindowTest(GameInAWindow):
 
         self.assert_explained(["--data-dir", "/dev/null/saves"], "English", "cannot use the data folder")
         self.assert_explained([], "English", "HOME is not set", HOME=None, XDG_DATA_HOME=None)
+
+
+    def test_a_refused_start_ends_at_once_with_ctrl_c_or_when_the_desktop_ends_it(self):
+        interrupt = lambda game: os.killpg(game.pid, signal.SIGINT)  # Ctrl-C reaches the terminal's whole group
+        terminate = lambda game: game.send_signal(signal.SIGTERM)  # a desktop ends the one process
+        for name, end, status in ("Ctrl-C", interrupt, -signal.SIGINT), ("SIGTERM", terminate, -signal.SIGTERM):
+            with self.subTest(name):
+                refused, dialog, _ = self.refuse_with_a_dialog(["--data-dir", "/dev/null/saves"])
+                time.sleep(0.5)
+                end(refused)
+                self.assertEqual(refused.wait(ENDING_SECONDS), status)
+                deadline = time.monotonic() + ENDING_SECONDS
+                while dialog in visible_windows() or running_games():
+                    self.assertLess(time.monotonic(), deadline, f"left behind: {running_games()}")
+                    time.sleep(0.05)
 
 
 class InstallTest(GameInAWindow):

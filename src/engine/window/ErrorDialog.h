@@ -5,7 +5,8 @@
 
 namespace zestora {
 
-// Waits until the player closes it. False, having shown nothing, where no dialog can be shown, as with no display.
+// Waits until the player closes it; a signal that ends the program ends the dialog with it. False, having shown
+// nothing, where no dialog can be shown, as with no display.
 bool ShowErrorDialog(const std::string& title, const std::string& text);
 
 }  // namespace zestora
