@@ -228,6 +228,36 @@ TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
     }
 }
 
+using CutShortSaveTest = DetailFixture;
+
+// The menu pays a win, and a kill ends the game between the renames of that save, with the data file replaced and the
+// preferences not yet: the next start has the whole save, and loses or pays nothing twice.
+TEST_F(CutShortSaveTest, AWinAndItsGoldPassStarAreKeptWholeWhenAKillCutsTheirSaveShort) {
+    const StagedLevel level;
+    OpenStreet(1, 15);
+    Data().SetLevelGoldPass(2);
+    Prefs().SetInt(GoldPassGate::kStarsKey, 1);
+    ASSERT_TRUE(Data().SaveData(false));
+    const int wins = Data().GetLevelState(1, level.id);
+    Data().currentChapter = 1;
+    level.Open(game);
+    ASSERT_TRUE(Autoplay(game).isWon);
+    SaveBatch::Instance().Writer().FailAt({.step = SaveWriter::Step::Rename, .nth = 2, .lasting = true});
+    Tap("Continue");
+    ASSERT_TRUE(game.Until(kMainMenuScene, 20));
+    Staging::OpenMenu(game);
+    ExpectError("Cannot write");
+    const int gold = Data().Gold();
+    ASSERT_EQ(Data().GetLevelState(1, level.id), wins + 1);
+
+    game.Kill();
+    game.Launch();
+    Staging::OpenMenu(game);
+    EXPECT_EQ(Data().GetLevelState(1, level.id), wins + 1);
+    EXPECT_EQ(Data().Gold(), gold);
+    EXPECT_EQ(Prefs().GetInt(GoldPassGate::kStarsKey), 2);
+}
+
 // What takes taps beneath the notice, but for surfaces as large as the view: a panel's backdrop, the street.
 std::set<std::string> ControlsUnderTheNotice() {
     const Rect place = Scenes::Persistent().FindChild("SaveFailed")->ViewRect();
