@@ -168,12 +168,14 @@ TEST_F(PurchaseTest, APaymentCutOffAfterTheSaveIsNotGrantedOrCountedAgain) {
     EXPECT_TRUE(DemoAppStore::Instance().PendingTransactions().empty());
 }
 
-// The save fails as the goods are granted; with or without a later save that succeeds, the game is killed.
-class FailedSaveTest : public PurchaseTest, public testing::WithParamInterface<bool> {};
+// The save fails as the goods are granted; then the game is killed, at once or after a save that succeeds: one of the
+// game's data, or one of the preferences that takes the data along.
+enum class LaterSave { None, OfTheData, OfThePreferences };
+
+class FailedSaveTest : public PurchaseTest, public testing::WithParamInterface<LaterSave> {};
 
 // The price is counted when the goods reach the disk: with that later save, or with the grant at the next start.
 TEST_P(FailedSaveTest, APaymentIsCountedOnceWhenItsGoodsAreSaved) {
-    const bool isSavedLater = GetParam();
     OpenRubyPage();
     const int rubies = Data().Ruby();
     const std::filesystem::path unwritable = game.DataDir() / "data.dat.tmp";
@@ -182,8 +184,10 @@ TEST_P(FailedSaveTest, APaymentIsCountedOnceWhenItsGoodsAreSaved) {
     game.TakeErrors();
     std::filesystem::remove(unwritable);
     EXPECT_EQ(Spent(), 0);
-    if (isSavedLater) {
+    if (GetParam() == LaterSave::OfTheData) {
         EXPECT_TRUE(Data().SaveData(false));
+    } else if (GetParam() == LaterSave::OfThePreferences) {
+        Prefs().Save();
     }
 
     Relaunch();
@@ -191,8 +195,17 @@ TEST_P(FailedSaveTest, APaymentIsCountedOnceWhenItsGoodsAreSaved) {
     EXPECT_FLOAT_EQ(Spent(), 1.99f);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailedSaveTest, testing::Bool(),
-                         [](const auto& test) { return test.param ? "SavedLater" : "Killed"; });
+std::string NameOf(const testing::TestParamInfo<LaterSave>& test) {
+    switch (test.param) {
+        case LaterSave::None: return "Killed";
+        case LaterSave::OfTheData: return "SavedLater";
+        case LaterSave::OfThePreferences: return "PreferencesSavedLater";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedSaveTest,
+                         testing::Values(LaterSave::None, LaterSave::OfTheData, LaterSave::OfThePreferences), NameOf);
 
 TEST_F(PurchaseTest, AnOfferThatRunsOutUnderTheSheetIsStillGranted) {
     OpenMenu();
