@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -13,6 +15,7 @@
 #include "engine/input/TapTarget.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/data/TimeStamps.h"
 #include "foundation/kit/Reward.h"
 #include "foundation/shell/SceneController.h"
 #include "liveops/goldpass/GoldPassGate.h"
@@ -207,24 +210,37 @@ TEST_P(FullDiskTest, ASpedUpDeliveryComesWithItsView) {
 using VideoSaveTest = VideoFixture;
 
 // A disk that breaks as a video ends, at the save that holds its view or at the one after: a game killed then keeps the
-// view and what it paid together, or neither.
+// view and what it paid together, or neither. The menu's video pays through the ads' own hold on the save, and the
+// reward pop-up's doubling through the pop-up's.
 TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
-    for (const int failingSave : {1, 2}) {
-        OpenStreet();
-        const int rubies = RubiesWithUnclaimed();
-        const int views = RemainingViews(Placement::kMenuRuby);
-        const SaveWriter::Fault fault{
-            .error = ENOSPC, .save = failingSave, .lasting = true, .from = game.DataDir() / "ads_data.dat"};
-        Watch("FreeRubies", [&] { SaveBatch::Instance().Writer().FailAt(fault); });
-        EXPECT_FALSE(game.TakeErrors().empty()) << "no save failed";
-        game.Kill();
-        game.Launch();
-        Staging::OpenMenu(game);
-        std::cerr << "DBG rubies " << Data().Ruby() << " with " << RubiesWithUnclaimed() << " before " << rubies
-                  << "\n";
-        const bool isPaid = RubiesWithUnclaimed() > rubies;
-        EXPECT_EQ(RemainingViews(Placement::kMenuRuby), views - (isPaid ? 1 : 0))
-            << "save " << failingSave << " failed";
+    const struct {
+        std::vector<std::string> taps;  // to the video's button
+        const char* button;
+        const char* placement;
+    } videos[] = {
+        {{}, "FreeRubies", Placement::kMenuRuby},
+        {{"Shop", "RubiesTab", "WatchRubyVideo"}, "Double", Placement::kDoubleRuby},
+    };
+    for (const auto& video : videos) {
+        for (const int failingSave : {1, 2}) {
+            game.Skip(kSecondsPerDay);  // past the cooldowns of the video before
+            OpenStreet();
+            for (const std::string& control : video.taps) Tap(control);
+            ASSERT_TRUE(game.WaitFor([] { return !Find<AdScreen>(); }, 40));
+            game.Wait(1);
+            const int rubies = RubiesWithUnclaimed();
+            const int views = RemainingViews(video.placement);
+            const SaveWriter::Fault fault{
+                .error = ENOSPC, .save = failingSave, .lasting = true, .from = game.DataDir() / "ads_data.dat"};
+            Watch(video.button, [&] { SaveBatch::Instance().Writer().FailAt(fault); });
+            EXPECT_FALSE(game.TakeErrors().empty()) << "no save failed";
+            game.Kill();
+            game.Launch();
+            Staging::OpenMenu(game);
+            const bool isPaid = RubiesWithUnclaimed() > rubies;
+            EXPECT_EQ(RemainingViews(video.placement), views - (isPaid ? 1 : 0))
+                << video.button << ": save " << failingSave << " failed";
+        }
     }
 }
 
