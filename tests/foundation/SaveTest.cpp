@@ -217,7 +217,7 @@ protected:
 };
 
 // Nothing is renamed before every file of the save was written.
-TEST_F(CutShortSave, AFileThatCannotBeWrittenAfterTheDataFileLeavesEveryOldFileAndAllOfItWaits) {
+TEST_F(CutShortSave, AFileThatCannotBeWrittenAfterAnotherWasLeavesEveryOldFileAndAllOfItWaits) {
     const std::string before = Files();
     for (const int nth : {2, 3}) {
         PlayTurnThatFails(nth, SaveWriter::Step::Write, nth);
@@ -244,16 +244,17 @@ TEST_F(CutShortSave, ASaveCutShortBetweenTwoRenamesIsFinishedWholeBeforeAnything
     ExpectTurn(4);
 
     // Where the start cannot finish it either, the game goes on from that save, and saves nothing until it can.
-    PlayTurnThatFails(5, SaveWriter::Step::Rename, 2);
-    const std::string besideFile = DataPath("beside.json");
-    std::filesystem::remove(besideFile);
-    std::filesystem::create_directories(besideFile + "/in-the-way");
+    PlayTurnThatFails(5, SaveWriter::Step::Rename, 1);
+    const std::string dataFile = DataPath("data.dat");
+    std::filesystem::remove(dataFile);
+    std::filesystem::create_directories(dataFile + "/in-the-way");
     Restart();
     EXPECT_EQ(Data().Gold(), 5);
+    EXPECT_EQ(Prefs().GetInt("turn"), 5);
     EXPECT_EQ(beside.Load<Beside>()->turn, 5);
     EXPECT_FALSE(Data().SaveData(false));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("beside.json")));
-    std::filesystem::remove_all(besideFile);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("data.dat: Is a directory")));
+    std::filesystem::remove_all(dataFile);
     EXPECT_TRUE(Data().SaveData(false));
     Restart();
     ExpectTurn(5);

@@ -38,10 +38,7 @@ SaveBatch::Together::~Together() {
     if (std::exchange(batch->hasHeldSaves, false)) batch->Commit();
 }
 
-void SaveBatch::Add(const std::filesystem::path& path, std::string bytes, bool isRenamedFirst) {
-    waiting[path] = std::move(bytes);
-    if (isRenamedFirst) renamedFirst = path;
-}
+void SaveBatch::Add(const std::filesystem::path& path, std::string bytes) { waiting[path] = std::move(bytes); }
 
 void SaveBatch::Refuse(const std::filesystem::path& path) { waiting[path] = std::nullopt; }
 
@@ -87,11 +84,7 @@ bool SaveBatch::WriteAll() {
         return Fail(FailureOf(left.error), left.file, left.error);
     }
     std::vector<SaveWriter::File> files;
-    if (const auto first = waiting.find(renamedFirst); first != waiting.end())
-        files.push_back({first->first, *first->second});
-    for (const auto& [path, bytes] : waiting) {
-        if (path != renamedFirst) files.push_back({path, *bytes});
-    }
+    for (const auto& [path, bytes] : waiting) files.push_back({path, *bytes});
     if (const SaveWriter::Outcome outcome = writer.Write(files); outcome.error != 0) {
         return Fail(FailureOf(outcome.error), outcome.file, outcome.error);
     }

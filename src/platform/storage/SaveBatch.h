@@ -1,4 +1,4 @@
-// The files of one save, replaced together by a SaveWriter, the game's data first. When any of them cannot be written,
+// The files of one save, replaced together by a SaveWriter. When any of them cannot be written,
 // none is replaced and all of them wait for the next save, so a file that keeps failing holds back the others rather
 // than let them disagree with it on disk.
 #pragma once
@@ -30,8 +30,8 @@ public:
         Handle<SaveBatch> batch;
     };
 
-    // Replaces what was waiting for that file. The game's data is renamed before the rest.
-    void Add(const std::filesystem::path& path, std::string bytes, bool isRenamedFirst = false);
+    // Replaces what was waiting for that file.
+    void Add(const std::filesystem::path& path, std::string bytes);
     // The file is due but must not be written over: nothing is saved until it can be.
     void Refuse(const std::filesystem::path& path);
     // What a file will hold once the batch is written, if it waits.
@@ -59,7 +59,6 @@ private:
 
     SaveWriter writer;
     std::map<std::filesystem::path, std::optional<std::string>> waiting;
-    std::filesystem::path renamedFirst;
     SaveFailure failure = SaveFailure::None;
     int togetherDepth = 0;
     bool hasHeldSaves = false;  // since the last save that was written

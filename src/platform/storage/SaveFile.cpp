@@ -66,7 +66,7 @@ bool SaveFile::SaveText(std::string_view text, Then then) {
     SaveBatch* batch = BatchOf(unit);
     if (!batch) return access == Access::Writable && WriteFileAtomically(path, bytes);
     if (access == Access::Writable) {
-        batch->Add(path, std::move(bytes), unit == Unit::GameData);
+        batch->Add(path, std::move(bytes));
     } else if (unit == Unit::GameData) {
         batch->Refuse(path);
     } else {
