@@ -243,21 +243,28 @@ TEST_F(CutShortSave, ASaveCutShortBetweenTwoRenamesIsFinishedWholeBeforeAnything
     Restart();
     ExpectTurn(4);
 
+    // A later save that fails while writing does not touch what the cut one left to rename.
+    PlayTurnThatFails(5, SaveWriter::Step::Rename, 2);
+    PlayTurnThatFails(6, SaveWriter::Step::Write, 3);
+    TakeErrors();
+    Restart();
+    ExpectTurn(5);
+
     // Where the start cannot finish it either, the game goes on from that save, and saves nothing until it can.
-    PlayTurnThatFails(5, SaveWriter::Step::Rename, 1);
+    PlayTurnThatFails(7, SaveWriter::Step::Rename, 1);
     const std::string dataFile = DataPath("data.dat");
     std::filesystem::remove(dataFile);
     std::filesystem::create_directories(dataFile + "/in-the-way");
     Restart();
-    EXPECT_EQ(Data().Gold(), 5);
-    EXPECT_EQ(Prefs().GetInt("turn"), 5);
-    EXPECT_EQ(beside.Load<Beside>()->turn, 5);
+    EXPECT_EQ(Data().Gold(), 7);
+    EXPECT_EQ(Prefs().GetInt("turn"), 7);
+    EXPECT_EQ(beside.Load<Beside>()->turn, 7);
     EXPECT_FALSE(Data().SaveData(false));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("data.dat: Is a directory")));
     std::filesystem::remove_all(dataFile);
     EXPECT_TRUE(Data().SaveData(false));
     Restart();
-    ExpectTurn(5);
+    ExpectTurn(7);
 }
 
 // The list of a save's files is the game's own; one that leads elsewhere renames nothing.
