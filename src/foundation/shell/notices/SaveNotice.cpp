@@ -11,11 +11,11 @@ namespace zestora {
 namespace {
 
 // Below the menu's top bar, clear of the buttons down both sides and of the event banners beneath the bar.
-constexpr float kUsualFromTop = 136;
+constexpr float kUsualFromTop = 138;
 // While the scene is dimmed: over its top bar, between the bar's first meter and its last, above every panel's title
 // and Close button.
 constexpr float kOverCoversFromTop = 40;
-constexpr Vec2 kSize{950, 68};
+constexpr Vec2 kSize{950, 66};
 constexpr float kTextSize = 26;
 constexpr float kFadeSeconds = 0.3f;
 
