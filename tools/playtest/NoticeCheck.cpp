@@ -1,6 +1,7 @@
 #include "playtest/NoticeCheck.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +34,8 @@ constexpr int kColumns = 40;
 constexpr int kRows = 6;
 // Below this the notice is fading or dimmed.
 constexpr float kOpaque = 0.99f;
-// On a line of the notice's text: a letter and its stop.
-constexpr int kFewestLetters = 2;
+// The share of the longest line's letters that every other line of the notice holds at least.
+constexpr float kShortestLine = 0.5f;
 // Of a design pixel, for rounding.
 constexpr float kTolerance = 0.5f;
 
@@ -126,8 +127,8 @@ std::vector<std::string> OrdersBeneath(const std::vector<const DrawList::Item*>&
     return covered;
 }
 
-// A last letter and its stop alone on a line, or a last word alone, which the notice's balanced lines never leave.
-bool LeavesALetterAlone(const Text& label) {
+// How many letters each line of the label holds, from the top.
+std::vector<int> LineLengths(const Text& label) {
     const TextLayout laidOut(Engine::Current().Module<Fonts>(), RichText(label.Shown()), label.style,
                              label.GetNode().Size());
     std::vector<int> lengths;
@@ -137,7 +138,7 @@ bool LeavesALetterAlone(const Text& label) {
         baseline = letter.pen.y;
         ++lengths.back();
     }
-    return lengths.size() > 1 && std::ranges::min(lengths) <= kFewestLetters;
+    return lengths;
 }
 
 }  // namespace
@@ -168,7 +169,10 @@ std::vector<std::string> SaveNoticeFaults(const std::string& text) {
             const auto* label = dynamic_cast<const Text*>(items[i]->graphic);
             if (!label || label->Shown() != text) continue;
             saysWhy = true;
-            if (LeavesALetterAlone(*label)) faults.push_back("the notice leaves a letter alone on a line");
+            // Balanced lines never leave a last word alone, nor in Japanese a last letter and its stop.
+            const std::vector<int> lengths = LineLengths(*label);
+            if (!lengths.empty() && std::ranges::min(lengths) < std::ranges::max(lengths) * kShortestLine)
+                faults.push_back(fmt::format("the notice's lines are of unlike length: {}", fmt::join(lengths, ", ")));
         } else if (!IsInVideo(node) && IsDrawnOver(*items[i], place)) {
             over.insert(PathOf(node));
         }
