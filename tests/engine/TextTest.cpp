@@ -1,7 +1,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/text/LineBreaks.h"
 #include "engine/text/TextLayout.h"
@@ -42,18 +41,6 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
     }
 }
 
-// How many letters each line holds, from the top.
-std::vector<int> LineLengths(const TextLayout& layout) {
-    std::vector<int> lengths;
-    std::optional<float> baseline;
-    for (const TextLayout::Placed& letter : layout.glyphs) {
-        if (letter.pen.y != baseline) lengths.push_back(0);
-        baseline = letter.pen.y;
-        ++lengths.back();
-    }
-    return lengths;
-}
-
 // Each case leaves a short last line unless its lines are balanced.
 TEST(TextLayout, BalancedLinesAreOfLikeLength) {
     const struct {
@@ -74,9 +61,9 @@ TEST(TextLayout, BalancedLinesAreOfLikeLength) {
         EXPECT_EQ(balanced.lineCount, full.lineCount);
         EXPECT_FALSE(balanced.overflows);
         EXPECT_LE(balanced.size.x, each.box.x);
-        const std::vector<int> lengths = LineLengths(balanced);
+        const std::vector<int> lengths = balanced.LineLengths();
         EXPECT_GE(std::ranges::min(lengths) * 3, std::ranges::max(lengths) * 2) << fmt::format("{}", lengths);
-        const std::vector<int> unbalanced = LineLengths(full);
+        const std::vector<int> unbalanced = full.LineLengths();
         EXPECT_LT(std::ranges::min(unbalanced) * 3, std::ranges::max(unbalanced) * 2) << "a case that needs no balance";
     }
 }

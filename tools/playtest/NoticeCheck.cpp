@@ -129,16 +129,8 @@ std::vector<std::string> OrdersBeneath(const std::vector<const DrawList::Item*>&
 
 // How many letters each line of the label holds, from the top.
 std::vector<int> LineLengths(const Text& label) {
-    const TextLayout laidOut(Engine::Current().Module<Fonts>(), RichText(label.Shown()), label.style,
-                             label.GetNode().Size());
-    std::vector<int> lengths;
-    std::optional<float> baseline;
-    for (const TextLayout::Placed& letter : laidOut.glyphs) {
-        if (letter.pen.y != baseline) lengths.push_back(0);
-        baseline = letter.pen.y;
-        ++lengths.back();
-    }
-    return lengths;
+    const RichText text(label.Shown());
+    return TextLayout(Engine::Current().Module<Fonts>(), text, label.style, label.GetNode().Size()).LineLengths();
 }
 
 }  // namespace

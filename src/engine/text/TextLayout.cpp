@@ -141,4 +141,15 @@ TextLayout::TextLayout(Fonts& fonts, const RichText& text, const TextStyle& styl
     }
 }
 
+std::vector<int> TextLayout::LineLengths() const {
+    std::vector<int> lengths;
+    std::optional<float> baseline;
+    for (const Placed& letter : glyphs) {
+        if (letter.pen.y != baseline) lengths.push_back(0);
+        baseline = letter.pen.y;
+        ++lengths.back();
+    }
+    return lengths;
+}
+
 }  // namespace zestora
