@@ -27,8 +27,9 @@
 namespace zestora {
 namespace {
 
-// Across the customers, beneath their orders and above the tallest station of any kitchen.
-constexpr float kSaveNoticeFromTop = 500;
+// Across the customers, beneath their orders and above the tallest station of any kitchen. A kitchen stands in the
+// middle of the view, whatever its shape.
+constexpr Vec2 kSaveNoticeAtMiddle{0, 11};
 
 void BuildDiningRoom(const LevelDescription& description, Node& room, GameController& game) {
     auto& customers = room.Make<CustomerFactory>("Customers", description);
@@ -74,7 +75,7 @@ GameController& BuildLevel(const LevelDescription& description, LevelLayers laye
     game.itemPanel = &root.Add<EndGameItemPanel>();
     root.Add<BuyBoostController>();
     root.AddChild("TrashBin", description.trashBin).Add<TrashBinController>();
-    root.Add<SaveNotice::Spot>(kSaveNoticeFromTop);
+    root.Add<SaveNotice::Spot>(Anchor::Centre, kSaveNoticeAtMiddle);
     BuildDiningRoom(description, layers.customers, game);
     BuildHud(description, root, game);
     return game;

@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 #include "engine/text/LineBreaks.h"
 #include "engine/text/TextLayout.h"
 #include "tests/engine/StageTest.h"
@@ -34,6 +38,33 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
         EXPECT_EQ(layout.fontSize < 40, each.shrinks);
         EXPECT_GE(layout.fontSize, 26);
         EXPECT_EQ(layout.overflows, each.overflows);
+    }
+}
+
+// Each case leaves a short last line unless its lines are balanced.
+TEST(TextLayout, BalancedLinesAreOfLikeLength) {
+    const struct {
+        const char* text;
+        Vec2 box;
+    } cases[] = {
+        {"進行状況を保存できません：データフォルダーに書き込めません。", {830, 74}},
+        {"Your progress cannot be saved: the data folder cannot be written.", {780, 74}},
+        {"Serve ten happy customers before the clock runs out", {400, 0}},
+    };
+    Fonts fonts;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        const TextStyle style{.size = 28, .minSize = 26};
+        const TextLayout full(fonts, RichText(each.text), style, each.box);
+        const TextLayout balanced(fonts, RichText(each.text), {.size = 28, .balance = true, .minSize = 26}, each.box);
+        EXPECT_EQ(balanced.fontSize, full.fontSize);
+        EXPECT_EQ(balanced.lineCount, full.lineCount);
+        EXPECT_FALSE(balanced.overflows);
+        EXPECT_LE(balanced.size.x, each.box.x);
+        const std::vector<int> lengths = balanced.LineLengths();
+        EXPECT_GE(std::ranges::min(lengths) * 3, std::ranges::max(lengths) * 2) << fmt::format("{}", lengths);
+        const std::vector<int> unbalanced = full.LineLengths();
+        EXPECT_LT(std::ranges::min(unbalanced) * 3, std::ranges::max(unbalanced) * 2) << "a case that needs no balance";
     }
 }
 

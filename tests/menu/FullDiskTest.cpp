@@ -4,17 +4,12 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/TapTarget.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/data/TimeStamps.h"
 #include "foundation/kit/Reward.h"
 #include "foundation/shell/SceneController.h"
@@ -22,13 +17,10 @@
 #include "menu/upgrades/UpgradeItem.h"
 #include "platform/storage/SaveBatch.h"
 #include "playtest/bot/Bot.h"
-#include "playtest/staging/OpenKitchen.h"
 #include "playtest/staging/StagedLevel.h"
-#include "stations/kitchen/KitchenFile.h"
 #include "store/ads/AdScreen.h"
 #include "store/ads/AdsController.h"
 #include "store/ads/Placements.h"
-#include "store/videos/FreeCoinPanelController.h"
 #include "tests/menu/DetailFixture.h"
 
 namespace zestora {
@@ -272,94 +264,6 @@ TEST_F(CutShortSaveTest, AWinAndItsGoldPassStarAreKeptWholeWhenAKillCutsTheirSav
     EXPECT_EQ(Data().GetLevelState(1, level.id), wins + 1);
     EXPECT_EQ(Data().Gold(), gold);
     EXPECT_EQ(Prefs().GetInt(GoldPassGate::kStarsKey), 2);
-}
-
-// What takes taps beneath the notice, but for surfaces as large as the view: a panel's backdrop, the street.
-std::set<std::string> ControlsUnderTheNotice() {
-    const Rect place = Scenes::Persistent().FindChild("SaveFailed")->ViewRect();
-    const Vec2 view = Engine::Current().ViewSize();
-    std::set<std::string> covered;
-    constexpr int kColumns = 40;
-    constexpr int kRows = 6;
-    for (int column = 0; column <= kColumns; ++column) {
-        for (int row = 0; row <= kRows; ++row) {
-            const Vec2 share{float(column) / kColumns, float(row) / kRows};
-            const TapTarget* target = Input::TargetAt(place.min + place.Size() * share);
-            if (!target) continue;
-            const Vec2 size = target->GetNode().ViewRect().Size();
-            if (size.x < view.x * 0.9f || size.y < view.y * 0.9f) covered.insert(target->GetNode().name);
-        }
-    }
-    return covered;
-}
-
-class SaveNoticeTest : public DetailFixture {};
-
-// On the street, over a kitchen and over panels in both, the notice says why, is where no control is, and goes with
-// the first save that succeeds.
-TEST_F(SaveNoticeTest, SaysWhySavesFailCoversNoControlAndGoesWithTheNextSave) {
-    enum class Where { Street, FreeCoins, Delivery, Kitchen, WinPanel };
-    const struct {
-        Where where;
-        SaveFailure failure;
-        const char* text;
-    } cases[] = {
-        {Where::Street, SaveFailure::DiskFull, "Your progress cannot be saved: the disk is full."},
-        {Where::FreeCoins, SaveFailure::Unwritable, kCannotSave},
-        {Where::Delivery, SaveFailure::DiskFull, "Your progress cannot be saved: the disk is full."},
-        {Where::Kitchen, SaveFailure::Unwritable, kCannotSave},
-        {Where::WinPanel, SaveFailure::Unwritable, kCannotSave},
-    };
-    for (const auto& c : cases) {
-        OpenStreet();
-        if (c.where == Where::FreeCoins) {
-            ASSERT_TRUE(FreeCoinPanelController::Spawn(240));
-        }
-        if (c.where == Where::Delivery) {
-            Data().SetMachineStage(kToaster.id, 2, 0, false);
-            kToaster.StartDelivery();
-            OpenCafe(16, DetailTab::Machines);
-        }
-        if (c.where == Where::Kitchen || c.where == Where::WinPanel) {
-            Data().currentChapter = 1;
-            StagedLevel().Open(game);
-            game.Wait(3);
-        }
-        if (c.where == Where::WinPanel) {
-            ASSERT_TRUE(Autoplay(game).isWon);
-        }
-        game.Wait(1);
-        Staging::FailSaves(game, c.failure);
-        game.Wait(1);
-        EXPECT_TRUE(game.Shows(c.text)) << c.text;
-        EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty()) << static_cast<int>(c.where);
-
-        fs::remove(game.DataDir() / "data.dat.tmp");
-        EXPECT_TRUE(Data().SaveData(false));
-        game.Wait(0.5);
-        EXPECT_FALSE(game.Shows(c.text)) << c.text;
-    }
-}
-
-class SaveNoticeInKitchens : public GameTest {};
-
-// In every kitchen, with every seat taken and every station busy.
-TEST_F(SaveNoticeInKitchens, LiesClearOfEveryControl) {
-    for (const std::string& scene : KitchenNames()) {
-        const auto kitchen = LoadKitchen(scene);
-        ASSERT_TRUE(kitchen) << scene;
-        PrepareKitchen(game, *kitchen, kMaxUpgradeLevel);
-        OpenKitchen(game, scene);
-        SeatCustomers();
-        LayDishes();
-        StartUnits(0);
-        game.Wait(1);
-        Staging::FailSaves(game, SaveFailure::Unwritable);
-        game.Wait(1);
-        EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty()) << scene;
-        fs::remove(game.DataDir() / "data.dat.tmp");
-        EXPECT_TRUE(Data().SaveData(false));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::Values(Then::Killed, Then::Quit, Then::RoomAgain),

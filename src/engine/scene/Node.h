@@ -14,8 +14,9 @@ namespace zestora {
 
 class Graphic;
 
-// Drawn in this order and tapped in the reverse. Within a layer smaller z is nearer, then later in the tree.
-enum class Layer : signed char { Inherit, World, Hud, Panel, Effect, Overlay, Loading, System };
+// Drawn in this order and tapped in the reverse. Within a layer smaller z is nearer, then later in the tree. A notice
+// is seen over everything, the system's own panels included.
+enum class Layer : signed char { Inherit, World, Hud, Panel, Effect, Overlay, Loading, System, Notice };
 
 // The point of the parent's rectangle from which a node's position is measured.
 namespace Anchor {

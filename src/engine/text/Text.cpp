@@ -17,7 +17,8 @@ constexpr float kWidestOutline = GlyphAtlas::kReach * 0.85f;
 
 // Colours do not move letters, and are often animated.
 bool SameShape(const TextStyle& a, const TextStyle& b) {
-    return a.size == b.size && a.align == b.align && a.wrap == b.wrap && a.top == b.top && a.minSize == b.minSize;
+    return a.size == b.size && a.align == b.align && a.wrap == b.wrap && a.top == b.top && a.balance == b.balance &&
+           a.minSize == b.minSize;
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct TextStyle {
     float outlineWidth = 0;  // how far it reaches beyond the letters
     Align align = Align::Centre;
     bool wrap = true;
-    bool top = false;  // from the top of the rectangle in place of its middle
+    bool top = false;      // from the top of the rectangle in place of its middle
+    bool balance = false;  // wrapped lines of like length, in place of full lines and a short last one
     float minSize = 26;
 
     bool operator==(const TextStyle&) const = default;

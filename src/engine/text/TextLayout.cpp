@@ -15,6 +15,8 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 // In design pixels. A box made from a text's own measure must hold it despite rounding.
 constexpr float kSlack = 0.1f;
 constexpr float kShrinkStep = 1;
+// Halvings of the span of widths tried when balancing lines: enough for a thousandth of it.
+constexpr int kBalanceSteps = 10;
 
 struct Cell {
     char32_t character;
@@ -75,6 +77,24 @@ Block Wrap(const std::vector<Cell>& cells, float width) {
     return block;
 }
 
+// The narrowest width, in ems, that keeps the lines as few.
+Block Balanced(const std::vector<Cell>& cells, const Block& wrapped) {
+    Block narrowest = wrapped;
+    float low = wrapped.size.x / static_cast<float>(wrapped.lines.size());
+    float high = wrapped.size.x;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float width = (low + high) / 2;
+        Block tried = Wrap(cells, width);
+        if (tried.lines.size() == wrapped.lines.size() && !tried.splitsWord) {
+            narrowest = std::move(tried);
+            high = width;
+        } else {
+            low = width;
+        }
+    }
+    return narrowest;
+}
+
 float LeftOf(float lineWidth, float boxWidth, Align align) {
     switch (align) {
         case Align::Left: return -boxWidth / 2;
@@ -103,6 +123,11 @@ TextLayout::TextLayout(Fonts& fonts, const RichText& text, const TextStyle& styl
         size = block.size * fontSize;
     }
 
+    if (style.balance && style.wrap && !overflows && block.lines.size() > 1) {
+        block = Balanced(cells, block);
+        size = block.size * fontSize;
+    }
+
     lineCount = static_cast<int>(block.lines.size());
     float baseline = (style.top ? box.y : size.y) / 2 - (0.5f + kBaselineBelowMiddle) * fontSize;
     for (const Line& line : block.lines) {
@@ -114,6 +139,17 @@ TextLayout::TextLayout(Fonts& fonts, const RichText& text, const TextStyle& styl
         }
         baseline -= kLineHeight * fontSize;
     }
+}
+
+std::vector<int> TextLayout::LineLengths() const {
+    std::vector<int> lengths;
+    std::optional<float> baseline;
+    for (const Placed& letter : glyphs) {
+        if (letter.pen.y != baseline) lengths.push_back(0);
+        baseline = letter.pen.y;
+        ++lengths.back();
+    }
+    return lengths;
 }
 
 }  // namespace zestora

@@ -21,6 +21,9 @@ struct TextLayout {
     // A side of `box` that is zero sets no limit.
     TextLayout(Fonts& fonts, const RichText& text, const TextStyle& style, Vec2 box);
 
+    // How many glyphs each line holds, from the top.
+    std::vector<int> LineLengths() const;
+
     std::vector<Placed> glyphs;  // without the blanks
     float fontSize = 0;
     int lineCount = 0;

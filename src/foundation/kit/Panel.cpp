@@ -7,6 +7,7 @@
 #include "foundation/kit/KitButton.h"
 #include "foundation/kit/Parts.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/notices/SceneCover.h"
 
 namespace zestora {
 
@@ -23,6 +24,7 @@ constexpr const char* kMotion = "PanelMotion";
 void Panel::Awake() {
     GetNode().FillView().OnLayer(Layer::Panel);
     view = &GetNode().AddChild("View").FillParent().SetActive(false);
+    view->Add<SceneCover>();
     backdrop = &view->AddChild("Backdrop").FillParent();
     backdrop->Add<TapTarget>();
     // Oversized, so that it covers the screen wherever the panel's parent lies.

@@ -5,6 +5,7 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/shell/AudioController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/notices/SceneCover.h"
 #include "level/hud/ToppanelController.h"
 #include "level/loop/GameController.h"
 
@@ -27,6 +28,7 @@ void ConditionViolatePanelController::Spawn(Vec3 maskPos, Phrase message) {
 
 void ConditionViolatePanelController::Init(Vec2 spot, Phrase message) {
     Node& root = GetNode().OnLayer(Layer::Overlay).FillView();
+    root.Add<SceneCover>();
     root.Add<Button>([this] { OnClick(); });
     auto& mask = root.Add<Spotlight>();
     mask.holes = {Rect::Around(spot, Vec2(kHoleSide))};

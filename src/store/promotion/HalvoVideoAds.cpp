@@ -2,6 +2,7 @@
 
 #include "engine/video/VideoPlayer.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/shell/notices/FullScreenVideo.h"
 #include "store/promotion/CreativeLink.h"
 
 namespace zestora {
@@ -12,6 +13,7 @@ constexpr int kWaitTime = 10;
 }  // namespace
 
 void HalvoVideoAds::Build() {
+    GetNode().Add<FullScreenVideo>();
     Node& screen = Backdrop().AddChild("Promotion").FillParent();
     const Callback followLink = [&link = screen.Add<CreativeLink>(adsData)] { link.OnClickAds(); };
     screen.Add<Button>(followLink);

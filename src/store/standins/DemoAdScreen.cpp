@@ -6,6 +6,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/shell/notices/FullScreenVideo.h"
 
 namespace zestora {
 namespace {
@@ -57,7 +58,9 @@ void DemoAdScreen::OnHide() {
     if (CloseAtOnce()) mediation.CloseAd(elapsed >= length);
 }
 
+// It stands for a network's ad of either kind, which plays as a video and which a phone draws over the whole game.
 void DemoAdScreen::Build() {
+    GetNode().Add<FullScreenVideo>();
     Kit::Label(Body(), Tr("ad_demo_label"), {0, 440}, {1200, 80}, Kit::Outlined(56));
     BuildCommercial();
     progress = &Kit::Bar(Body(), {0, -380}, {1000, 44}, Kit::Tone::Gold);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/kit/Parts.h"
 #include "foundation/shell/AudioController.h"
+#include "foundation/shell/notices/SceneCover.h"
 #include "tutorials/overlay/ChefSpeech.h"
 #include "tutorials/overlay/InstructionCanvasController.h"
 
@@ -29,6 +30,7 @@ TutorialOverlay& TutorialOverlay::Show(Node& parent, Advice advice, Callback onT
 
 void TutorialOverlay::Awake() {
     Node& root = GetNode().OnLayer(Layer::Overlay).FillView();
+    root.Add<SceneCover>();
     root.alpha = 0;
     Animate(root, kFade).Real().FadeTo(1, kFadeInSeconds);
     mask = &root.Add<Spotlight>();

@@ -4,16 +4,19 @@
 #include "engine/scene/Find.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/shell/AudioController.h"
-#include "foundation/shell/UIController.h"
+#include "foundation/shell/notices/FullScreenVideo.h"
+#include "foundation/shell/notices/SceneCover.h"
 
 namespace zestora {
 namespace {
 
-// Below the menu's top bar, clear of the buttons down both sides.
-constexpr float kUsualFromTop = 165;
-// While a panel is open: over the dimmed top bar, between its first meter and its last, above every panel's title.
-constexpr float kOverPanelsFromTop = 56;
-constexpr Vec2 kSize{1000, 84};
+// Below the menu's top bar, clear of the buttons down both sides and of the event banners beneath the bar.
+constexpr float kUsualFromTop = 138;
+// While the scene is dimmed: over its top bar, between the bar's first meter and its last, above every panel's title
+// and Close button.
+constexpr float kOverCoversFromTop = 40;
+constexpr Vec2 kSize{950, 66};
+constexpr float kTextSize = 26;
 constexpr float kFadeSeconds = 0.3f;
 
 Phrase MessageOf(SaveFailure failure) {
@@ -23,25 +26,28 @@ Phrase MessageOf(SaveFailure failure) {
 }  // namespace
 
 void SaveNotice::Awake() {
-    banner = &GetNode().FillView().AddChild("SaveFailed");
+    banner = &GetNode().FillView().OnLayer(Layer::Notice).AddChild("SaveFailed");
     banner->size = kSize;
     Kit::Box(*banner, "kit/pill", {}, kSize);
     Kit::Icon(*banner, "icons/warning", {-kSize.x / 2 + 56, 0}, 66);
-    message = &Kit::Label(*banner, {}, {40, 0}, {kSize.x - 170, kSize.y - 10}, Kit::Outlined(28));
+    TextStyle style = Kit::Outlined(kTextSize);
+    style.balance = true;  // so that no line holds a last word alone, or in Japanese a last letter and its stop
+    message = &Kit::Label(*banner, {}, {40, 0}, {kSize.x - 170, kSize.y - 8}, style);
     banner->SetActive(false);
 }
 
-// With no panel open it lies beneath them, in the scene's free place; an open panel lifts it over the dimmed top.
+// Above everything, in the scene's free place; a panel or a tutorial's step, which dims the scene, moves it up over the
+// dimmed top. A video that takes the screen hides it.
 void SaveNotice::Place() {
-    const bool isOverPanels = UIController::Instance().StackLenght() > 0;
-    float fromTop = kUsualFromTop;
-    if (isOverPanels) {
-        fromTop = kOverPanelsFromTop;
-    } else if (const Spot* spot = Find<Spot>()) {
-        fromTop = spot->fromTop;
+    const Spot* spot = Find<Spot>();
+    if (Find<SceneCover>()) {
+        banner->Anchored(Anchor::Top, {0, -kOverCoversFromTop});
+    } else if (spot) {
+        banner->Anchored(spot->anchor, spot->position);
+    } else {
+        banner->Anchored(Anchor::Top, {0, -kUsualFromTop});
     }
-    banner->OnLayer(isOverPanels ? Layer::System : Layer::Hud);
-    banner->Anchored(Anchor::Top, {0, -fromTop});
+    GetNode().alpha = Find<FullScreenVideo>() ? 0 : 1;
 }
 
 void SaveNotice::Update() {

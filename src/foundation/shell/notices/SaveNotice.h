@@ -1,7 +1,9 @@
 // Tells the player, for as long as saves fail, that progress is not being saved and why. It stays through every
-// scene, always where no control is, takes no taps, and goes once a save succeeds.
+// scene, over every panel and all but a video that takes the screen, always where no control is, takes no taps, and
+// goes once a save succeeds.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "platform/storage/SaveBatch.h"
 
@@ -11,10 +13,12 @@ class Text;
 
 class SaveNotice : public Component {
 public:
-    // A scene whose top is full of controls puts one on its root, at a height where there are none.
+    // A scene whose top is full of controls puts one on its root, where there are none: the notice's centre goes to
+    // `position` from that anchor of the view.
     struct Spot : Component {
-        explicit Spot(float centreFromTop) : fromTop(centreFromTop) {}
-        float fromTop;
+        Spot(Vec2 viewAnchor, Vec2 centre) : anchor(viewAnchor), position(centre) {}
+        Vec2 anchor;
+        Vec2 position;
     };
 
 private:
