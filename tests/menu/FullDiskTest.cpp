@@ -59,9 +59,17 @@ const char* NameOf(Then then) {
 
 void PrintTo(Then then, std::ostream* out) { *out << NameOf(then); }
 
-// Rewarded videos and what a save holds of them.
-class VideoFixture : public DetailFixture {
+// Wins and rewarded videos, and what a save holds of them.
+class SaveFixture : public DetailFixture {
 protected:
+    // The street, with the gold pass at its level 2 and one star towards the next, all saved.
+    void OpenStreetWithAGoldPassStar() {
+        OpenStreet(1, 15);
+        Data().SetLevelGoldPass(2);
+        Prefs().SetInt(GoldPassGate::kStarsKey, 1);
+        ASSERT_TRUE(Data().SaveData(false));
+    }
+
     // Taps the button and watches its video to the end; `whilePlaying` runs once the video covers the game.
     void Watch(const std::string& button, const std::function<void()>& whilePlaying = {}) {
         Tap(button);
@@ -86,7 +94,7 @@ protected:
     }
 };
 
-class FullDiskTest : public VideoFixture, public testing::WithParamInterface<Then> {
+class FullDiskTest : public SaveFixture, public testing::WithParamInterface<Then> {
 protected:
     // Only a save made once there was room again keeps what was done meanwhile.
     static bool IsKept() { return GetParam() == Then::RoomAgain; }
@@ -143,10 +151,7 @@ protected:
 
 TEST_P(FullDiskTest, AWinIsPaidOnceAndItsGoldPassStarWithIt) {
     const StagedLevel level;
-    OpenStreet(1, 15);
-    Data().SetLevelGoldPass(2);
-    Prefs().SetInt(GoldPassGate::kStarsKey, 1);
-    ASSERT_TRUE(Data().SaveData(false));
+    OpenStreetWithAGoldPassStar();
     const int wins = Data().GetLevelState(1, level.id);
     const int gold = Data().Gold();
     const auto before = SavedFiles();
@@ -199,7 +204,7 @@ TEST_P(FullDiskTest, ASpedUpDeliveryComesWithItsView) {
     EXPECT_EQ(RemainingViews(Placement::kDelivery), views - (IsKept() ? 1 : 0));
 }
 
-using VideoSaveTest = VideoFixture;
+using VideoSaveTest = SaveFixture;
 
 // A disk that breaks as a video ends, at the save that holds its view or at the one after: a game killed then keeps the
 // view and what it paid together, or neither. The menu's video pays through the ads' own hold on the save, and the
@@ -236,16 +241,13 @@ TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
     }
 }
 
-using CutShortSaveTest = DetailFixture;
+using CutShortSaveTest = SaveFixture;
 
 // The menu pays a win, and a kill ends the game between the renames of that save, with the data file replaced and the
 // preferences not yet: the next start has the whole save, and loses or pays nothing twice.
 TEST_F(CutShortSaveTest, AWinAndItsGoldPassStarAreKeptWholeWhenAKillCutsTheirSaveShort) {
     const StagedLevel level;
-    OpenStreet(1, 15);
-    Data().SetLevelGoldPass(2);
-    Prefs().SetInt(GoldPassGate::kStarsKey, 1);
-    ASSERT_TRUE(Data().SaveData(false));
+    OpenStreetWithAGoldPassStar();
     const int wins = Data().GetLevelState(1, level.id);
     Data().currentChapter = 1;
     level.Open(game);
