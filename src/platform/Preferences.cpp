@@ -72,10 +72,7 @@ void Preferences::JoinSave() {
     if (changed) changed = !file.Stage(values);
 }
 
-void Preferences::Save() {
-    SaveBatch& batch = SaveBatch::Instance();
-    if (!batch.IsHeld()) batch.Commit();
-}
+void Preferences::Save() { SaveBatch::Instance().Commit(); }
 
 void Preferences::OnApplicationPause(bool paused) {
     leaving = paused;

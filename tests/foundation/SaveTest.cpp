@@ -186,7 +186,8 @@ TEST_F(Save, ACloudCopyThatCouldNotBeSavedDoesNotTakeThePlaceOfTheGamesOwn) {
     EXPECT_EQ(Restart().Gold(), 11);
 }
 
-// A save of the data file, the preferences and a file beside them, on a disk that fails one step of it on cue.
+// A save of the data file, the preferences and a file beside them, on a disk that fails one step of it on cue. The
+// save takes its files in the order of their names: beside.json, data.dat, preferences.json.
 class CutShortSave : public SmallGame {
 protected:
     CutShortSave() {
@@ -243,7 +244,7 @@ TEST_F(CutShortSave, ASaveCutShortBetweenTwoRenamesIsFinishedWholeBeforeAnything
     Restart();
     ExpectTurn(4);
 
-    // A later save that fails while writing does not touch what the cut one left to rename.
+    // A later save finishes the cut one before it writes anything, so failing while it writes leaves that one whole.
     PlayTurnThatFails(5, SaveWriter::Step::Rename, 2);
     PlayTurnThatFails(6, SaveWriter::Step::Write, 3);
     TakeErrors();
@@ -265,6 +266,34 @@ TEST_F(CutShortSave, ASaveCutShortBetweenTwoRenamesIsFinishedWholeBeforeAnything
     EXPECT_TRUE(Data().SaveData(false));
     Restart();
     ExpectTurn(7);
+}
+
+// One save of all that is saved while a Together lives, written as the last one ends.
+TEST_F(CutShortSave, WhatIsSavedWhileATogetherLivesIsWrittenWhenTheLastOneEnds) {
+    Data().SetGold(2);
+    Prefs().SetInt("turn", 2);
+    {
+        const SaveBatch::Together alone;
+        EXPECT_TRUE(beside.Save(Beside{2}));
+    }
+    Restart();
+    ExpectTurn(2);
+
+    const std::string before = Files();
+    {
+        const SaveBatch::Together outer;
+        {
+            const SaveBatch::Together inner;
+            EXPECT_TRUE(beside.Save(Beside{3}));
+        }
+        Prefs().SetInt("turn", 3);
+        Prefs().Save();
+        Data().SetGold(3);
+        EXPECT_TRUE(Data().SaveData(false));
+        EXPECT_EQ(Files(), before);
+    }
+    Restart();
+    ExpectTurn(3);
 }
 
 // The list of a save's files is the game's own; one that leads elsewhere renames nothing.

@@ -59,17 +59,9 @@ const char* NameOf(Then then) {
 
 void PrintTo(Then then, std::ostream* out) { *out << NameOf(then); }
 
-// Wins and rewarded videos, and what a save holds of them.
-class SaveFixture : public DetailFixture {
+// Rewarded videos and what a save holds of them.
+class VideoFixture : public DetailFixture {
 protected:
-    // The street, with the gold pass at its level 2 and one star towards the next, all saved.
-    void OpenStreetWithAGoldPassStar() {
-        OpenStreet(1, 15);
-        Data().SetLevelGoldPass(2);
-        Prefs().SetInt(GoldPassGate::kStarsKey, 1);
-        ASSERT_TRUE(Data().SaveData(false));
-    }
-
     // Taps the button and watches its video to the end; `whilePlaying` runs once the video covers the game.
     void Watch(const std::string& button, const std::function<void()>& whilePlaying = {}) {
         Tap(button);
@@ -94,7 +86,7 @@ protected:
     }
 };
 
-class FullDiskTest : public SaveFixture, public testing::WithParamInterface<Then> {
+class FullDiskTest : public VideoFixture, public testing::WithParamInterface<Then> {
 protected:
     // Only a save made once there was room again keeps what was done meanwhile.
     static bool IsKept() { return GetParam() == Then::RoomAgain; }
@@ -151,7 +143,10 @@ protected:
 
 TEST_P(FullDiskTest, AWinIsPaidOnceAndItsGoldPassStarWithIt) {
     const StagedLevel level;
-    OpenStreetWithAGoldPassStar();
+    OpenStreet(1, 15);
+    Data().SetLevelGoldPass(2);
+    Prefs().SetInt(GoldPassGate::kStarsKey, 1);
+    ASSERT_TRUE(Data().SaveData(false));
     const int wins = Data().GetLevelState(1, level.id);
     const int gold = Data().Gold();
     const auto before = SavedFiles();
@@ -204,7 +199,7 @@ TEST_P(FullDiskTest, ASpedUpDeliveryComesWithItsView) {
     EXPECT_EQ(RemainingViews(Placement::kDelivery), views - (IsKept() ? 1 : 0));
 }
 
-using VideoSaveTest = SaveFixture;
+using VideoSaveTest = VideoFixture;
 
 // A disk that breaks as a video ends, at the save that holds its view or at the one after: a game killed then keeps the
 // view and what it paid together, or neither. The menu's video pays through the ads' own hold on the save, and the
@@ -237,35 +232,9 @@ TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
             const bool isPaid = RubiesWithUnclaimed() > rubies;
             EXPECT_EQ(RemainingViews(video.placement), views - (isPaid ? 1 : 0))
                 << video.button << ": save " << failingSave << " failed";
+            EXPECT_EQ(isPaid, failingSave > 1) << video.button << ": the save that holds the view holds what it paid";
         }
     }
-}
-
-using CutShortSaveTest = SaveFixture;
-
-// The menu pays a win, and a kill ends the game between the renames of that save, with the data file replaced and the
-// preferences not yet: the next start has the whole save, and loses or pays nothing twice.
-TEST_F(CutShortSaveTest, AWinAndItsGoldPassStarAreKeptWholeWhenAKillCutsTheirSaveShort) {
-    const StagedLevel level;
-    OpenStreetWithAGoldPassStar();
-    const int wins = Data().GetLevelState(1, level.id);
-    Data().currentChapter = 1;
-    level.Open(game);
-    ASSERT_TRUE(Autoplay(game).isWon);
-    SaveBatch::Instance().Writer().FailAt({.step = SaveWriter::Step::Rename, .nth = 2, .lasting = true});
-    Tap("Continue");
-    ASSERT_TRUE(game.Until(kMainMenuScene, 20));
-    Staging::OpenMenu(game);
-    ExpectError("Cannot write");
-    const int gold = Data().Gold();
-    ASSERT_EQ(Data().GetLevelState(1, level.id), wins + 1);
-
-    game.Kill();
-    game.Launch();
-    Staging::OpenMenu(game);
-    EXPECT_EQ(Data().GetLevelState(1, level.id), wins + 1);
-    EXPECT_EQ(Data().Gold(), gold);
-    EXPECT_EQ(Prefs().GetInt(GoldPassGate::kStarsKey), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::Values(Then::Killed, Then::Quit, Then::RoomAgain),

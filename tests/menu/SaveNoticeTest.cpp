@@ -2,6 +2,7 @@
 // and goes with the first save that succeeds.
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Find.h"
 #include "menu/upgrades/UpgradeItem.h"
@@ -125,12 +126,16 @@ protected:
     }
 };
 
-// In every kitchen, with every seat taken and every station busy.
+// In every kitchen, with every seat taken and every station busy, on screens from 4:3 to 21:9.
 TEST_F(SaveNoticeInKitchens, LiesClearOfEveryControlAndOrder) {
     for (const std::string& scene : KitchenNames()) {
         OpenBusyKitchen(scene);
         FailSaves(game, SaveFailure::Unwritable);
-        EXPECT_THAT(SaveNoticeFaults(kCannotSave), testing::IsEmpty()) << scene;
+        for (const glm::ivec2& shape : {glm::ivec2{1440, 1080}, {1280, 720}, {2520, 1080}}) {
+            Engine::Current().Resize(shape);
+            game.Frames();
+            EXPECT_THAT(SaveNoticeFaults(kCannotSave), testing::IsEmpty()) << scene << " at " << shape.x;
+        }
         SaveAgain(game);
     }
 }

@@ -99,7 +99,7 @@ std::set<std::string> ControlsBeneath(const Rect& place) {
         for (int row = 0; row <= kRows; ++row) {
             const Vec2 share{float(column) / kColumns, float(row) / kRows};
             const TapTarget* target = Input::TargetAt(place.min + place.Size() * share);
-            if (!target || !target->IsControl() || !target->Accepts()) continue;
+            if (!target || !target->IsControl()) continue;
             const Vec2 size = target->GetNode().ViewRect().Size();
             if (size.x < view.x * kSurfaceShare || size.y < view.y * kSurfaceShare)
                 covered.insert(target->GetNode().name);

@@ -26,7 +26,8 @@ public:
     void LoadVersiondata();
     void LoadExtraJobData();
     bool IsLoaded() const { return file.IsLoaded(); }
-    // Writes the save and, with `postData`, uploads it. False (and logged) when it could not be written.
+    // Writes the save and, with `postData`, uploads it. False (and logged) when it could not be written. Inside a
+    // SaveBatch::Together it only waits, and gives true.
     bool SaveData(bool postData);
     // Migrates and adopts a record from elsewhere and writes it, keeping its save time; uploads nothing.
     bool SaveData(GameData record);

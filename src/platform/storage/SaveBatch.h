@@ -37,7 +37,6 @@ public:
     // What a file will hold once the batch is written, if it waits.
     std::optional<std::string> Waiting(const std::filesystem::path& path) const;
 
-    bool IsHeld() const { return togetherDepth > 0; }
     // Writes every file waiting, and first lets `beforeCommit` add what goes into every save. False, with every file
     // still waiting, when one could not be written. Inside a Together it only waits, and gives true.
     bool Commit();
@@ -53,6 +52,7 @@ public:
 
 private:
     void Awake() override;
+    bool IsHeld() const { return togetherDepth > 0; }
     bool WriteAll();
     bool MarkFailed(SaveFailure why);
     bool Fail(SaveFailure why, const std::filesystem::path& path, int error);

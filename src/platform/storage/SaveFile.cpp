@@ -72,7 +72,7 @@ bool SaveFile::SaveText(std::string_view text, Then then) {
     } else {
         return false;
     }
-    if (then == Then::Wait || batch->IsHeld()) return access == Access::Writable;
+    if (then == Then::Wait) return access == Access::Writable;
     return batch->Commit();
 }
 

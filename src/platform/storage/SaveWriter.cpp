@@ -26,6 +26,18 @@ std::string ListOf(const std::vector<SaveWriter::File>& files) {
     return list;
 }
 
+// The folders that hold the files, and those between them and the data folder, which a write may have made.
+std::set<fs::path> FoldersOf(const std::vector<SaveWriter::File>& files) {
+    std::set<fs::path> folders;
+    for (const SaveWriter::File& file : files) {
+        fs::path folder = file.path.parent_path();
+        while (folders.insert(folder).second && folder != DataFolder() && folder.has_relative_path()) {
+            folder = folder.parent_path();
+        }
+    }
+    return folders;
+}
+
 // A name that leads out of the data folder was not written by the game.
 std::optional<fs::path> FileNamed(std::string_view line) {
     const fs::path name(line);
@@ -96,6 +108,8 @@ SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files)
             return {error, file.path};
         }
     }
+    // A temporary that a power cut could take away must not be on the list.
+    for (const fs::path& folder : FoldersOf(files)) SyncFolder(folder);
     const fs::path list = DataFolder() / kListName;
     if (const int error = PutDown(list, ListOf(files)); error != 0) {
         for (const File& file : files) RemoveTemporary(file.path);
