@@ -92,6 +92,23 @@ std::string PathOf(const Node& node) {
     return node.Parent() && node.Parent()->Parent() ? PathOf(*node.Parent()) + "/" + node.name : node.name;
 }
 
+// What the chef says, in a tutorial or over a kitchen whose rule was broken, stands in a bubble named so.
+bool IsInSpeech(const Node& node) {
+    for (const Node* part = &node; part; part = part->Parent()) {
+        if (part->name == "Speech") return true;
+    }
+    return false;
+}
+
+std::set<std::string> SpeechBeneath(const std::vector<const DrawList::Item*>& items, const Rect& place) {
+    std::set<std::string> covered;
+    for (const DrawList::Item* item : items) {
+        const Node& node = item->graphic->GetNode();
+        if (IsInSpeech(node) && IsDrawnOver(*item, place)) covered.insert(PathOf(node));
+    }
+    return covered;
+}
+
 std::set<std::string> ControlsBeneath(const Rect& place) {
     const Vec2 view = Engine::Current().ViewSize();
     std::set<std::string> covered;
@@ -173,6 +190,8 @@ std::vector<std::string> SaveNoticeFaults(const std::string& text) {
     for (const std::string& path : over) faults.push_back("drawn over the notice: " + path);
     for (const std::string& name : ControlsBeneath(place)) faults.push_back("the notice covers the control " + name);
     std::ranges::move(OrdersBeneath(items, place), std::back_inserter(faults));
+    for (const std::string& path : SpeechBeneath(items, place))
+        faults.push_back("the notice covers what the chef says: " + path);
     return faults;
 }
 

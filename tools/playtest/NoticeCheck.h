@@ -1,5 +1,5 @@
 // Whether the notice of failed saves is seen as it must be: whole and undimmed above all but a full-screen video,
-// with its text, over no control and no customer's order.
+// with its text, over no control, no customer's order and nothing the chef says.
 #pragma once
 
 #include <string>
