@@ -63,18 +63,21 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (opened.id >= 0) ::fsync(opened.id);
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+int ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     int error = WriteTemporary(path, bytes);
-    if (error == 0) {
-        error = ReplaceWithTemporary(path);
-        if (error != 0) RemoveTemporary(path);
-    }
+    if (error == 0) error = ReplaceWithTemporary(path);
     if (error != 0) {
-        Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
-        return false;
+        RemoveTemporary(path);
+        return error;
     }
     SyncFolder(path.parent_path());
-    return true;
+    return 0;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    const int error = ReplaceFile(path, bytes);
+    if (error != 0) Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
+    return error == 0;
 }
 
 }  // namespace zestora

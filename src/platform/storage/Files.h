@@ -12,6 +12,8 @@ std::filesystem::path DataPath(std::string_view name);
 // Writes a temporary file, syncs it and renames it over `path`; missing folders are made. A failure is logged,
 // leaves the old file as it was and gives false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The same, unlogged: 0 or the error number.
+int ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The steps of that, for replacing several files at once. Each gives 0 or the error number.
 std::filesystem::path TemporaryOf(const std::filesystem::path& path);

@@ -68,14 +68,6 @@ void RemoveList() {
     SyncFolder(DataFolder());
 }
 
-int PutDown(const fs::path& path, std::string_view bytes) {
-    int error = WriteTemporary(path, bytes);
-    if (error == 0) error = ReplaceWithTemporary(path);
-    if (error != 0) RemoveTemporary(path);
-    SyncFolder(path.parent_path());
-    return error;
-}
-
 }  // namespace
 
 int SaveWriter::CuedError(Step step, int nth) const {
@@ -111,7 +103,7 @@ SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files)
     // A temporary that a power cut could take away must not be on the list.
     for (const fs::path& folder : FoldersOf(files)) SyncFolder(folder);
     const fs::path list = DataFolder() / kListName;
-    if (const int error = PutDown(list, ListOf(files)); error != 0) {
+    if (const int error = ReplaceFile(list, ListOf(files)); error != 0) {
         for (const File& file : files) RemoveTemporary(file.path);
         return {error, list};
     }

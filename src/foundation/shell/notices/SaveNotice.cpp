@@ -39,10 +39,9 @@ void SaveNotice::Awake() {
 // Above everything, in the scene's free place; a panel or a tutorial's step, which dims the scene, moves it up over the
 // dimmed top. A video that takes the screen hides it.
 void SaveNotice::Place() {
-    const Spot* spot = Find<Spot>();
     if (Find<SceneCover>()) {
         banner->Anchored(Anchor::Top, {0, -kOverCoversFromTop});
-    } else if (spot) {
+    } else if (const Spot* spot = Find<Spot>()) {
         banner->Anchored(spot->anchor, spot->position);
     } else {
         banner->Anchored(Anchor::Top, {0, -kUsualFromTop});
