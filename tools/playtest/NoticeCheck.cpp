@@ -20,7 +20,6 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
-#include "engine/text/TextLayout.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/shell/notices/FullScreenVideo.h"
 #include "level/customers/SeatController.h"
@@ -144,12 +143,6 @@ std::vector<std::string> OrdersBeneath(const std::vector<const DrawList::Item*>&
     return covered;
 }
 
-// How many letters each line of the label holds, from the top.
-std::vector<int> LineLengths(const Text& label) {
-    const RichText text(label.Shown());
-    return TextLayout(Engine::Current().Module<Fonts>(), text, label.style, label.GetNode().Size()).LineLengths();
-}
-
 }  // namespace
 
 std::vector<std::string> SaveNoticeFaults(const std::string& text) {
@@ -179,7 +172,7 @@ std::vector<std::string> SaveNoticeFaults(const std::string& text) {
             if (!label || label->Shown() != text) continue;
             saysWhy = true;
             // Balanced lines never leave a last word alone, nor in Japanese a last letter and its stop.
-            const std::vector<int> lengths = LineLengths(*label);
+            const std::vector<int> lengths = label->LineLengths();
             if (!lengths.empty() && std::ranges::min(lengths) < std::ranges::max(lengths) * kShortestLine)
                 faults.push_back(fmt::format("the notice's lines are of unlike length: {}", fmt::join(lengths, ", ")));
         } else if (!IsInVideo(node) && IsDrawnOver(*items[i], place)) {

@@ -108,6 +108,8 @@ bool Text::Overflows() const { return LaidOut().placed.overflows; }
 
 bool Text::LacksGlyphs() const { return LaidOut().placed.lacksGlyphs; }
 
+std::vector<int> Text::LineLengths() const { return LaidOut().placed.LineLengths(); }
+
 void Text::Draw(Painter& painter, const DrawState& state) {
     Layout& current = LaidOut();
     const Rect shown = state.transform.Bounds(Rect::Around({0, 0}, *current.box + current.placed.size * 2.0f));

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/Graphic.h"
 #include "engine/text/Language.h"
@@ -42,6 +43,8 @@ public:
     // Too large for its rectangle even at the smallest size.
     bool Overflows() const;
     bool LacksGlyphs() const;
+    // How many glyphs each line holds, from the top, as drawn.
+    std::vector<int> LineLengths() const;
 
     TextStyle style;
 
