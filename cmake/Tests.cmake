@@ -48,3 +48,11 @@ foreach(language IN LISTS languages)
     add_test(NAME gallery.${language} COMMAND zestora-playtest gallery --language ${language})
   endif()
 endforeach()
+
+# The leak checker must get through a thread-local block where it could misread one.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=[a-z,]*address")
+  add_library(thread-block MODULE tests/sanitizers/ThreadBlock.cpp)
+  add_executable(ends-with-a-thread-block tests/sanitizers/EndsWithAThreadBlock.cpp)
+  target_link_libraries(ends-with-a-thread-block PRIVATE ${CMAKE_DL_LIBS})
+  add_test(NAME leak-check.thread-block COMMAND ends-with-a-thread-block $<TARGET_FILE:thread-block>)
+endif()

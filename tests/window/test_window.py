@@ -2,11 +2,9 @@
 """Runs the real game in a real window and clicks it. Usage: xvfb-run test_window.py BUILD_DIR [TEST...]"""
 import configparser
 import fcntl
-import functools
 import json
 import os
 import pathlib
-import re
 import signal
 import subprocess
 import sys
@@ -19,9 +17,6 @@ SIZE = "1280x720"
 PATIENCE_SECONDS = 300
 ENDING_SECONDS = 5
 FIRST_DISH_STEPS = 6
-# All that a sanitized game says when the leak checker's own thread crashed before it could look for leaks.
-LEAK_CHECK_CRASHED = re.compile(r"Tracer caught signal \d+: [^\n]*\n"
-                                r"==\d+==LeakSanitizer has encountered a fatal error\.\n(==\d+==HINT: [^\n]*\n)*")
 
 
 def first_dish_taps():
@@ -68,31 +63,7 @@ def choose_language(folder, language):
     (folder / "preferences.json").write_text(json.dumps(preferences))
 
 
-class LeakCheckCrashed(Exception):
-    pass
-
-
-def again_if_the_leak_check_crashed(test):
-    """Such a run says nothing of the game, so the test is played once more, and must then pass whole."""
-    @functools.wraps(test)
-    def play(self):
-        try:
-            test(self)
-        except LeakCheckCrashed as crash:
-            print(f"\nThe leak checker crashed, so {test.__name__} runs again:\n{crash}", file=sys.stderr)
-            self.doCleanups()
-            self.setUp()
-            test(self)
-    return play
-
-
 class GameInAWindow(unittest.TestCase):
-    def __init_subclass__(cls, **kwargs):
-        super().__init_subclass__(**kwargs)
-        for name, test in vars(cls).copy().items():
-            if name.startswith("test_"):
-                setattr(cls, name, again_if_the_leak_check_crashed(test))
-
     def setUp(self):
         self.data = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="no-such-device")
@@ -113,8 +84,6 @@ class GameInAWindow(unittest.TestCase):
         """Ends the game, which must have had nothing to complain of."""
         self.game.terminate()
         status = self.game.wait(PATIENCE_SECONDS)
-        if status == 1 and LEAK_CHECK_CRASHED.fullmatch(self.complaints()):
-            raise LeakCheckCrashed(self.complaints())
         self.assertEqual((status, self.complaints()), (0, ""))
 
     def complaints(self):
