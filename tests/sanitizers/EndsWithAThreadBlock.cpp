@@ -10,8 +10,6 @@
 #include <cstdlib>
 
 namespace {
-// The C library asks malloc for the block's size, so fillers of that size take the slots before it in turn.
-constexpr std::size_t blockSize = 24;
 constexpr std::uintptr_t pageSize = 4096;
 constexpr std::uintptr_t misreadOffset = 16;
 
@@ -29,18 +27,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto threadBlock = reinterpret_cast<char* (*)()>(dlsym(library, "ThreadBlock"));
+    auto threadBlockSize = reinterpret_cast<std::size_t (*)()>(dlsym(library, "ThreadBlockSize"));
+    if (!threadBlock || !threadBlockSize) {
+        std::fprintf(stderr, "%s has no thread-local block\n", argv[1]);
+        return 2;
+    }
 
+    // The C library asks malloc for the block's size, so fillers of that size take the slots before it in turn.
+    const std::size_t blockSize = threadBlockSize();
     std::array<void*, 4096> fillers{};
     std::size_t used = 0;
-    for (; used < fillers.size(); ++used) {
+    bool isNextMisread = false;
+    while (used < fillers.size() && !isNextMisread) {
         fillers[used] = std::malloc(blockSize);
         if (used > 0) {
             const std::uintptr_t step = Address(fillers[used]) - Address(fillers[used - 1]);
-            if ((Address(fillers[used]) + step) % pageSize == misreadOffset) {
-                ++used;
-                break;
-            }
+            isNextMisread = (Address(fillers[used]) + step) % pageSize == misreadOffset;
         }
+        ++used;
     }
     const char* block = threadBlock();
     for (std::size_t i = 0; i < used; ++i) std::free(fillers[i]);
