@@ -195,7 +195,6 @@ class WindowTest(GameInAWindow):
         self.assert_explained(["--data-dir", "/dev/null/saves"], "English", "cannot use the data folder")
         self.assert_explained([], "English", "HOME is not set", HOME=None, XDG_DATA_HOME=None)
 
-
     def test_a_refused_start_ends_at_once_with_ctrl_c_or_when_the_desktop_ends_it(self):
         interrupt = lambda game: os.killpg(game.pid, signal.SIGINT)  # Ctrl-C reaches the terminal's whole group
         terminate = lambda game: game.send_signal(signal.SIGTERM)  # a desktop ends the one process

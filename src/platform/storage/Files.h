@@ -15,8 +15,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // The same, unlogged: 0 or the error number.
 int ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-// The steps of that, for replacing several files at once. Each gives 0 or the error number.
+// Where the new bytes of `path` wait, beside it, until they replace it.
 std::filesystem::path TemporaryOf(const std::filesystem::path& path);
+// The steps of WriteFileAtomically, for replacing several files at once. Each gives 0 or the error number.
 // Writes and syncs the temporary file of `path`, making missing folders; a failure leaves none behind.
 int WriteTemporary(const std::filesystem::path& path, std::string_view bytes);
 // Renames the temporary file of `path` over it.
