@@ -15,6 +15,7 @@
 #include "platform/storage/SaveContainer.h"
 #include "tests/foundation/SmallGame.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TestDisk.h"
 
 namespace zestora {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(Save, ACloudCopyThatCouldNotBeSavedDoesNotTakeThePlaceOfTheGamesOwn) {
     EXPECT_EQ(Restart().Gold(), 11);
 }
 
-// A save of the data file, the preferences and a file beside them, on a disk that fails one step of it on cue. The
+// A save of the data file, the preferences and a file beside them, on a disk that fails one call of it on cue. The
 // save takes its files in the order of their names: beside.json, data.dat, preferences.json.
 class CutShortSave : public SmallGame {
 protected:
@@ -198,9 +199,15 @@ protected:
 
     static std::string Files() { return Read("data.dat") + Read("preferences.json") + Read("beside.json"); }
 
-    // Turn `turn` is played, and its save fails at that step.
-    void PlayTurnThatFails(int turn, SaveWriter::Step step, int nth) {
-        SaveBatch::Instance().Writer().FailAt({.step = step, .nth = nth, .error = ENOSPC});
+    // The write of that file's temporary, or its rename over the file, fails once: the disk is full.
+    void FailOnce(TestDisk::Call call, std::string_view file) {
+        const std::filesystem::path path = DataPath(file);
+        disk.FailWhen(TestDisk::FailOnce(call, call == TestDisk::Call::Write ? TemporaryOf(path) : path, ENOSPC));
+    }
+
+    // Turn `turn` is played, and its save fails at that call on that file.
+    void PlayTurnThatFails(int turn, TestDisk::Call call, std::string_view file) {
+        FailOnce(call, file);
         Data().SetGold(turn);
         Prefs().SetInt("turn", turn);
         EXPECT_FALSE(beside.Save(Beside{turn}));
@@ -214,16 +221,18 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(DataPath("unfinished-save.txt")));
     }
 
+    TestDisk disk{folder / "data"};
     SaveFile beside{"beside.json", SaveFile::Format::PlainJson};
 };
 
 // Nothing is renamed before every file of the save was written.
 TEST_F(CutShortSave, AFileThatCannotBeWrittenAfterAnotherWasLeavesEveryOldFileAndAllOfItWaits) {
+    using enum TestDisk::Call;
     const std::string before = Files();
-    for (const int nth : {2, 3}) {
-        PlayTurnThatFails(nth, SaveWriter::Step::Write, nth);
-        EXPECT_EQ(Files(), before) << "file " << nth << " failed";
-    }
+    PlayTurnThatFails(2, Write, "data.dat");
+    EXPECT_EQ(Files(), before);
+    PlayTurnThatFails(3, Write, "preferences.json");
+    EXPECT_EQ(Files(), before);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
     EXPECT_TRUE(Data().SaveData(false));
     Restart();
@@ -232,37 +241,53 @@ TEST_F(CutShortSave, AFileThatCannotBeWrittenAfterAnotherWasLeavesEveryOldFileAn
 
 // Once the first file was renamed the save is finished, by the game's next save or, after a kill, by the next start.
 TEST_F(CutShortSave, ASaveCutShortBetweenTwoRenamesIsFinishedWholeBeforeAnythingIsLoaded) {
-    for (const int nth : {2, 3}) {
-        PlayTurnThatFails(nth, SaveWriter::Step::Rename, nth);
+    using enum TestDisk::Call;
+    const struct {
+        int turn;
+        const char* failing;
+    } kills[] = {{2, "data.dat"}, {3, "preferences.json"}};
+    for (const auto& kill : kills) {
+        PlayTurnThatFails(kill.turn, Rename, kill.failing);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
         Restart();
-        ExpectTurn(nth);
+        ExpectTurn(kill.turn);
     }
-    PlayTurnThatFails(4, SaveWriter::Step::Rename, 2);
+    PlayTurnThatFails(4, Rename, "data.dat");
     TakeErrors();
     EXPECT_TRUE(Data().SaveData(false));
     Restart();
     ExpectTurn(4);
 
     // A later save finishes the cut one before it writes anything, so failing while it writes leaves that one whole.
-    PlayTurnThatFails(5, SaveWriter::Step::Rename, 2);
-    PlayTurnThatFails(6, SaveWriter::Step::Write, 3);
+    PlayTurnThatFails(5, Rename, "data.dat");
+    PlayTurnThatFails(6, Write, "preferences.json");
     TakeErrors();
     Restart();
     ExpectTurn(5);
+}
 
-    // Where the start cannot finish it either, the game goes on from that save, and saves nothing until it can.
-    PlayTurnThatFails(7, SaveWriter::Step::Rename, 1);
+// Where the start cannot finish a cut save, the game goes on from that save, says at once that it cannot save, and
+// writes nothing until the cut save is finished: a save that failed meanwhile must not have taken its files away.
+TEST_F(CutShortSave, ASaveThatTheStartCannotFinishIsPlayedOnAndWaitsWhole) {
+    using enum TestDisk::Call;
+    PlayTurnThatFails(7, Rename, "beside.json");
     const std::string dataFile = DataPath("data.dat");
     std::filesystem::remove(dataFile);
     std::filesystem::create_directories(dataFile + "/in-the-way");
-    Restart();
+    Boot();
+    EXPECT_EQ(SaveBatch::Instance().Failure(), SaveFailure::Unwritable);
+    Data().LoadLocalData();
     EXPECT_EQ(Data().Gold(), 7);
     EXPECT_EQ(Prefs().GetInt("turn"), 7);
     EXPECT_EQ(beside.Load<Beside>()->turn, 7);
-    EXPECT_FALSE(Data().SaveData(false));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("data.dat: Is a directory")));
+
+    FailOnce(Write, "preferences.json");
+    EXPECT_FALSE(Data().SaveData(false));
+    disk.FailWhen({});
     std::filesystem::remove_all(dataFile);
+    Restart();
+    ExpectTurn(7);
     EXPECT_TRUE(Data().SaveData(false));
     Restart();
     ExpectTurn(7);
@@ -270,41 +295,56 @@ TEST_F(CutShortSave, ASaveCutShortBetweenTwoRenamesIsFinishedWholeBeforeAnything
 
 // One save of all that is saved while a Together lives, written as the last one ends.
 TEST_F(CutShortSave, WhatIsSavedWhileATogetherLivesIsWrittenWhenTheLastOneEnds) {
-    Data().SetGold(2);
-    Prefs().SetInt("turn", 2);
-    {
-        const SaveBatch::Together alone;
-        EXPECT_TRUE(beside.Save(Beside{2}));
+    // Alone in a Together: a file beside the data file, then the preferences.
+    const std::function<void(int)> savesAlone[] = {
+        [this](int turn) { EXPECT_TRUE(beside.Save(Beside{turn})); },
+        [this](int turn) {
+            EXPECT_TRUE(beside.Stage(Beside{turn}));
+            Prefs().Save();
+        },
+    };
+    for (int turn = 2; turn <= 3; ++turn) {
+        Data().SetGold(turn);
+        Prefs().SetInt("turn", turn);
+        {
+            const SaveBatch::Together alone;
+            savesAlone[turn - 2](turn);
+        }
+        Restart();
+        ExpectTurn(turn);
     }
-    Restart();
-    ExpectTurn(2);
 
     const std::string before = Files();
     {
         const SaveBatch::Together outer;
         {
             const SaveBatch::Together inner;
-            EXPECT_TRUE(beside.Save(Beside{3}));
+            EXPECT_TRUE(beside.Save(Beside{4}));
         }
-        Prefs().SetInt("turn", 3);
+        Prefs().SetInt("turn", 4);
         Prefs().Save();
-        Data().SetGold(3);
+        Data().SetGold(4);
         EXPECT_TRUE(Data().SaveData(false));
         EXPECT_EQ(Files(), before);
     }
     Restart();
-    ExpectTurn(3);
+    ExpectTurn(4);
 }
 
 // The list of a save's files is the game's own; one that leads elsewhere renames nothing.
 TEST_F(Save, AListOfUnfinishedRenamesThatLeadsOutOfTheDataFolderIsIgnored) {
-    Write("../outside.tmp", "new");
-    Write("../outside", "old");
-    Write("unfinished-save.txt", "data.dat\n../outside\n");
-    Restart();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("outside the data folder")));
-    EXPECT_EQ(Read("../outside"), "old");
-    EXPECT_FALSE(std::filesystem::exists(DataPath("unfinished-save.txt")));
+    const std::string outside = (folder / "outside").string();
+    for (const std::string& line : {std::string("../outside"), outside}) {
+        SCOPED_TRACE(line);
+        Write("../outside", "old");
+        Write("../outside.tmp", "new");
+        Write("unfinished-save.txt", "data.dat\n" + line + "\n");
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("outside the data folder")));
+        EXPECT_EQ(Read("../outside"), "old");
+        EXPECT_EQ(Read("../outside.tmp"), "new");
+        EXPECT_FALSE(std::filesystem::exists(DataPath("unfinished-save.txt")));
+    }
 }
 
 // Only the data file holds back the save while it cannot be opened.

@@ -15,6 +15,7 @@
 #include "foundation/shell/SceneController.h"
 #include "liveops/goldpass/GoldPassGate.h"
 #include "menu/upgrades/UpgradeItem.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/SaveBatch.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/staging/StagedLevel.h"
@@ -22,6 +23,7 @@
 #include "store/ads/AdsController.h"
 #include "store/ads/Placements.h"
 #include "tests/menu/DetailFixture.h"
+#include "tests/support/TestDisk.h"
 
 namespace zestora {
 namespace {
@@ -199,10 +201,21 @@ TEST_P(FullDiskTest, ASpedUpDeliveryComesWithItsView) {
     EXPECT_EQ(RemainingViews(Placement::kDelivery), views - (IsKept() ? 1 : 0));
 }
 
-using VideoSaveTest = VideoFixture;
+// A disk that takes no more writes once that call on that file was made; the call itself fails if it is a write.
+TestDisk::Cue FullFrom(TestDisk::Call first, fs::path file) {
+    return [first, file = std::move(file), isFull = false](TestDisk::Call call, const fs::path& on) mutable {
+        isFull = isFull || (call == first && on == file);
+        return isFull && call == TestDisk::Call::Write ? ENOSPC : 0;
+    };
+}
 
-// A disk that breaks as a video ends, at the save that holds its view or at the one after: a game killed then keeps the
-// view and what it paid together, or neither. The menu's video pays through the ads' own hold on the save, and the
+class VideoSaveTest : public VideoFixture {
+protected:
+    TestDisk disk{game.DataDir()};
+};
+
+// A disk that fills up as a video ends, at the save that holds its view or at the one after: a game killed then keeps
+// the view and what it paid together, or neither. The menu's video pays through the ads' own hold on the save, and the
 // reward pop-up's doubling through the pop-up's.
 TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
     const struct {
@@ -213,24 +226,29 @@ TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
         {{}, "FreeRubies", Placement::kMenuRuby},
         {{"Shop", "RubiesTab", "WatchRubyVideo"}, "Double", Placement::kDoubleRuby},
     };
+    const fs::path views = game.DataDir() / "ads_data.dat";
+    const struct {
+        int failingSave;
+        TestDisk::Cue full;
+    } disks[] = {{1, FullFrom(TestDisk::Call::Write, TemporaryOf(views))},
+                 {2, FullFrom(TestDisk::Call::Rename, views)}};
     for (const auto& video : videos) {
-        for (const int failingSave : {1, 2}) {
+        for (const auto& [failingSave, full] : disks) {
             game.Skip(kSecondsPerDay);  // past the cooldowns of the video before
             OpenStreet();
             for (const std::string& control : video.taps) Tap(control);
             ASSERT_TRUE(game.WaitFor([] { return !Find<AdScreen>(); }, 40));
             game.Wait(1);
             const int rubies = RubiesWithUnclaimed();
-            const int views = RemainingViews(video.placement);
-            const SaveWriter::Fault fault{
-                .error = ENOSPC, .save = failingSave, .lasting = true, .from = game.DataDir() / "ads_data.dat"};
-            Watch(video.button, [&] { SaveBatch::Instance().Writer().FailAt(fault); });
+            const int viewsLeft = RemainingViews(video.placement);
+            Watch(video.button, [&] { disk.FailWhen(full); });
             EXPECT_FALSE(game.TakeErrors().empty()) << "no save failed";
             game.Kill();
+            disk.FailWhen({});
             game.Launch();
             Staging::OpenMenu(game);
             const bool isPaid = RubiesWithUnclaimed() > rubies;
-            EXPECT_EQ(RemainingViews(video.placement), views - (isPaid ? 1 : 0))
+            EXPECT_EQ(RemainingViews(video.placement), viewsLeft - (isPaid ? 1 : 0))
                 << video.button << ": save " << failingSave << " failed";
             EXPECT_EQ(isPaid, failingSave > 1) << video.button << ": the save that holds the view holds what it paid";
         }

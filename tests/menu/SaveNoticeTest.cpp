@@ -1,6 +1,7 @@
 // While saves fail, a notice says why over whatever is shown but a video, covers no control and no customer's order,
 // and goes with the first save that succeeds.
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -108,6 +109,24 @@ TEST_F(SaveNoticeTest, GivesWayToAVideoAlone) {
         EXPECT_THAT(SaveNoticeFaults(kCannotSave), testing::IsEmpty());
         SaveAgain(game);
     }
+}
+
+using SaveNoticeAtTheStart = GameTest;
+
+// A save cut short before its data file was renamed, which a folder in the way keeps the start from finishing: the
+// title screen says so before anything is loaded or saved.
+TEST_F(SaveNoticeAtTheStart, ShowsOnTheTitleScreenWhenASaveCutShortCannotBeFinished) {
+    ASSERT_TRUE(game.Until("Play"));
+    game.Kill();
+    const fs::path& folder = game.DataDir();
+    fs::create_directories(folder / "data.dat/in-the-way");
+    std::ofstream(folder / "data.dat.tmp") << "the data file of the save cut short";
+    std::ofstream(folder / "unfinished-save.txt") << "data.dat\n";
+    game.Launch();
+    ASSERT_TRUE(game.Until("Play"));
+    game.Wait(1);
+    EXPECT_THAT(SaveNoticeFaults(kCannotSave), testing::IsEmpty());
+    ExpectError("data.dat: Is a directory");
 }
 
 class SaveNoticeInKitchens : public GameTest {

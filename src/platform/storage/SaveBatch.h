@@ -47,9 +47,6 @@ public:
     Signal<> beforeCommit;
     Signal<> afterCommit;  // once a save was written
 
-    // For tests of a disk that fails on cue.
-    SaveWriter& Writer() { return writer; }
-
 private:
     void Awake() override;
     bool IsHeld() const { return togetherDepth > 0; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "platform/storage/Disk.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveBatch.h"
 #include "platform/storage/SaveContainer.h"
@@ -46,8 +47,7 @@ void SaveFile::LoadText(const std::function<void(std::string_view)>& parse) {
     try {
         parse(unpacked(*bytes));
     } catch (const RecordError& damage) {
-        fs::rename(path, path.string() + ".bad", error);
-        if (error) {
+        if (Disk::Current().Rename(path, path.string() + ".bad") != 0) {
             access = Access::Protected;
             Log::Error("{}: {}. It cannot be moved aside, and {}", path.string(), damage.what(), unsaved);
         } else {

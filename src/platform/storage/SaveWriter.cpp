@@ -1,13 +1,12 @@
 #include "platform/storage/SaveWriter.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <set>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "platform/storage/Disk.h"
 #include "platform/storage/Files.h"
 
 namespace zestora {
@@ -64,38 +63,24 @@ std::optional<std::vector<fs::path>> ReadList(const std::string& text) {
 }
 
 void RemoveList() {
-    ::unlink((DataFolder() / kListName).c_str());
+    Disk::Current().Remove(DataFolder() / kListName);
     SyncFolder(DataFolder());
 }
 
 }  // namespace
 
-int SaveWriter::CuedError(Step step, int nth) const {
-    return cue && cue->from.empty() && cue->save <= 0 && cue->step == step && cue->nth == nth ? cue->error : 0;
-}
-
-SaveWriter::Outcome SaveWriter::Write(const std::vector<File>& files) {
-    if (cue &&
-        (cue->from.empty() || std::ranges::any_of(files, [&](const File& file) { return file.path == cue->from; }))) {
-        cue->from.clear();
-        --cue->save;
-    }
+SaveWriter::Outcome SaveWriter::Write(const std::vector<File>& files) const {
     Outcome outcome = WriteTemporaries(files);
-    if (outcome.error == 0) {
-        std::vector<fs::path> paths;
-        for (const File& file : files) paths.push_back(file.path);
-        outcome = RenameAll(paths, true);
-    }
-    if (cue && cue->save <= 0 && !cue->lasting) cue.reset();
-    return outcome;
+    if (outcome.error != 0) return outcome;
+    std::vector<fs::path> paths;
+    for (const File& file : files) paths.push_back(file.path);
+    return RenameAll(paths);
 }
 
 SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files) const {
     for (std::size_t written = 0; written < files.size(); ++written) {
         const File& file = files[written];
-        int error = CuedError(Step::Write, static_cast<int>(written) + 1);
-        if (error == 0) error = WriteTemporary(file.path, file.bytes);
-        if (error != 0) {
+        if (const int error = WriteTemporary(file.path, file.bytes); error != 0) {
             for (std::size_t done = 0; done < written; ++done) RemoveTemporary(files[done].path);
             return {error, file.path};
         }
@@ -111,13 +96,11 @@ SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files)
 }
 
 // The list goes only once every rename is durable.
-SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files, bool isCued) const {
+SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files) const {
     std::set<fs::path> folders;
     Outcome outcome;
     for (std::size_t renamed = 0; renamed < files.size(); ++renamed) {
-        int error = isCued ? CuedError(Step::Rename, static_cast<int>(renamed) + 1) : 0;
-        if (error == 0) error = ReplaceWithTemporary(files[renamed]);
-        if (error != 0) {
+        if (const int error = ReplaceWithTemporary(files[renamed]); error != 0) {
             outcome = {error, files[renamed], {files.begin() + static_cast<std::ptrdiff_t>(renamed), files.end()}};
             break;
         }
@@ -138,7 +121,7 @@ SaveWriter::Outcome SaveWriter::Finish() const {
         return {};
     }
     Log::Info("Finishing a save that was cut short: {} files to rename", files->size());
-    return RenameAll(*files, false);
+    return RenameAll(*files);
 }
 
 }  // namespace zestora

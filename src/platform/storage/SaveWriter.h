@@ -5,9 +5,7 @@
 // half of one save beside half of the one before.
 #pragma once
 
-#include <cerrno>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,31 +26,13 @@ public:
     };
 
     // Replaces the files in their order.
-    Outcome Write(const std::vector<File>& files);
+    Outcome Write(const std::vector<File>& files) const;
     // Finishes the renames that an earlier save left, if any.
     Outcome Finish() const;
 
-    // For tests, a disk that fails on cue: in the `save`th save from now, counting from 1, and in every one after it
-    // while `lasting`, the `nth` write or rename of one of its files fails with `error`. Where `from` names a file,
-    // saves are counted from the first that holds it. A cue replaces any before it.
-    enum class Step { Write, Rename };
-    struct Fault {
-        Step step = Step::Write;
-        int nth = 1;
-        int error = EIO;
-        int save = 1;
-        bool lasting = false;
-        std::filesystem::path from;
-    };
-    void FailAt(const Fault& fault) { cue = fault; }
-
 private:
     Outcome WriteTemporaries(const std::vector<File>& files) const;
-    Outcome RenameAll(const std::vector<std::filesystem::path>& files, bool isCued) const;
-    // The error cued for this step of the current save, or 0.
-    int CuedError(Step step, int nth) const;
-
-    std::optional<Fault> cue;
+    Outcome RenameAll(const std::vector<std::filesystem::path>& files) const;
 };
 
 }  // namespace zestora
