@@ -30,15 +30,18 @@ def first_dish_taps():
 
 
 def xdotool(*words):
-    return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, check=True,
-                          timeout=PATIENCE_SECONDS).stdout
+    """What xdotool printed. A search that found nothing answers nothing: it exits with 1 and says nothing, where a call
+    that failed or could not reach the X server says why on standard error, and is an error here."""
+    done = subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+    found_nothing = words[0] == "search" and done.returncode == 1 and not done.stdout and not done.stderr
+    if done.returncode != 0 and not found_nothing:
+        raise RuntimeError(f"xdotool {' '.join(map(str, words))} failed with {done.returncode}: {done.stderr}")
+    return done.stdout
 
 
 def visible_windows():
     # Not by name: xdotool cannot match a name that is stored as UTF-8, as the dialog's is.
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", ""], capture_output=True, text=True,
-                           timeout=PATIENCE_SECONDS)
-    return set(found.stdout.split())
+    return set(xdotool("search", "--onlyvisible", "--classname", "").split())
 
 
 def running_games():
