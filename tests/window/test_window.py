@@ -56,6 +56,14 @@ def running_games():
     return games
 
 
+def the_game(started):
+    """The game's process: the one started, or the child of the script that started it."""
+    if started.pid in running_games():
+        return started.pid
+    children = pathlib.Path(f"/proc/{started.pid}/task/{started.pid}/children").read_text().split()
+    return int(children[0])
+
+
 def dialog_title(language):
     texts = BUILD / "assets/texts" / language / "startup.json"
     return json.loads(texts.read_text(encoding="utf-8"))["startup_title"]
@@ -125,11 +133,12 @@ class GameInAWindow(unittest.TestCase):
         self.assertRegex(run.stderr, rf"\Azestora: [^\n]*{reason}[^\n]*\n\Z")
 
     def refuse_with_a_dialog(self, arguments, launcher=(), **env):
-        """Starts the game as from a terminal, where it is refused; gives the game, its dialog's window and its output."""
+        """Starts the game as from a terminal, in a process group of its launcher's or its own, where it is refused;
+        gives the process started, the dialog's window and what the terminal shows."""
         terminal = self.enterContext(tempfile.TemporaryFile("w+"))
         games = visible_windows()
         refused = subprocess.Popen([*launcher, BUILD / "zestora", *arguments], env=self.environment(env), cwd="/",
-                                   stderr=terminal, process_group=0)
+                                   stdout=terminal, stderr=terminal, process_group=0)
         self.addCleanup(refused.wait)
         self.addCleanup(refused.kill)
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -199,18 +208,25 @@ class WindowTest(GameInAWindow):
         self.assert_explained([], "English", "HOME is not set", HOME=None, XDG_DATA_HOME=None)
 
     def test_a_refused_start_ends_at_once_with_ctrl_c_or_when_the_desktop_ends_it(self):
-        interrupt = lambda game: os.killpg(game.pid, signal.SIGINT)  # Ctrl-C reaches the terminal's whole group
-        terminate = lambda game: game.send_signal(signal.SIGTERM)  # a desktop ends the one process
-        for name, end, status in ("Ctrl-C", interrupt, -signal.SIGINT), ("SIGTERM", terminate, -signal.SIGTERM):
+        interrupt = lambda started: os.killpg(started.pid, signal.SIGINT)  # Ctrl-C reaches the terminal's whole group
+        terminate = lambda started: os.kill(the_game(started), signal.SIGTERM)  # a desktop ends the one process
+        # A script that starts the game shares its process group, and must finish its own work when the game ends.
+        script = ["sh", "-c", '"$@"; echo done', "script"]
+        ends = [("Ctrl-C", (), interrupt, -signal.SIGINT), ("SIGTERM", (), terminate, -signal.SIGTERM),
+                ("SIGTERM to a game that a script started", script, terminate, 0)]
+        for name, launcher, end, status in ends:
             with self.subTest(name):
-                refused, dialog, _ = self.refuse_with_a_dialog(["--data-dir", "/dev/null/saves"])
+                started, dialog, terminal = self.refuse_with_a_dialog(["--data-dir", "/dev/null/saves"], launcher)
                 time.sleep(0.5)
-                end(refused)
-                self.assertEqual(refused.wait(ENDING_SECONDS), status)
+                end(started)
+                self.assertEqual(started.wait(ENDING_SECONDS), status)
                 deadline = time.monotonic() + ENDING_SECONDS
                 while dialog in visible_windows() or running_games():
                     self.assertLess(time.monotonic(), deadline, f"left behind: {running_games()}")
                     time.sleep(0.05)
+                if launcher:
+                    terminal.seek(0)
+                    self.assertEqual(terminal.read().splitlines()[-1], "done")
 
 
 class InstallTest(GameInAWindow):
