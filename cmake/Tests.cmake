@@ -25,7 +25,9 @@ foreach(room IN LISTS rooms ITEMS content)
 endforeach()
 
 add_test(NAME art-bake COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/bake/test_bake.py)
-set(in_a_window xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24" ${Python3_EXECUTABLE}
+# A server that resets when its last client leaves drops the connections it has not answered yet, a dialog's among them;
+# on a desktop other clients always stay connected.
+set(in_a_window xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24 -noreset" ${Python3_EXECUTABLE}
     ${PROJECT_SOURCE_DIR}/tests/window/test_window.py ${PROJECT_BINARY_DIR})
 add_test(NAME real-window COMMAND ${in_a_window} WindowTest)
 add_test(NAME installed COMMAND ${in_a_window} InstallTest)

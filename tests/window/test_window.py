@@ -30,15 +30,18 @@ def first_dish_taps():
 
 
 def xdotool(*words):
-    return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, check=True,
-                          timeout=PATIENCE_SECONDS).stdout
+    """What xdotool printed. A search that found nothing answers nothing: it exits with 1 and says nothing, where a call
+    that failed or could not reach the X server says why on standard error, and is an error here."""
+    done = subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+    found_nothing = words[0] == "search" and done.returncode == 1 and not done.stdout and not done.stderr
+    if done.returncode != 0 and not found_nothing:
+        raise RuntimeError(f"xdotool {' '.join(map(str, words))} failed with {done.returncode}: {done.stderr}")
+    return done.stdout
 
 
 def visible_windows():
     # Not by name: xdotool cannot match a name that is stored as UTF-8, as the dialog's is.
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", ""], capture_output=True, text=True,
-                           timeout=PATIENCE_SECONDS)
-    return set(found.stdout.split())
+    return set(xdotool("search", "--onlyvisible", "--classname", "").split())
 
 
 def running_games():
@@ -51,6 +54,14 @@ def running_games():
         except OSError:
             pass  # ended meanwhile, or another user's
     return games
+
+
+def the_game(started):
+    """The game's process: the one started, or the child of the script that started it."""
+    if started.pid in running_games():
+        return started.pid
+    children = pathlib.Path(f"/proc/{started.pid}/task/{started.pid}/children").read_text().split()
+    return int(children[0])
 
 
 def dialog_title(language):
@@ -122,11 +133,12 @@ class GameInAWindow(unittest.TestCase):
         self.assertRegex(run.stderr, rf"\Azestora: [^\n]*{reason}[^\n]*\n\Z")
 
     def refuse_with_a_dialog(self, arguments, launcher=(), **env):
-        """Starts the game as from a terminal, where it is refused; gives the game, its dialog's window and its output."""
+        """Starts the game as from a terminal, in a process group of its launcher's or its own, where it is refused;
+        gives the process started, the dialog's window and what the terminal shows."""
         terminal = self.enterContext(tempfile.TemporaryFile("w+"))
         games = visible_windows()
         refused = subprocess.Popen([*launcher, BUILD / "zestora", *arguments], env=self.environment(env), cwd="/",
-                                   stderr=terminal, process_group=0)
+                                   stdout=terminal, stderr=terminal, process_group=0)
         self.addCleanup(refused.wait)
         self.addCleanup(refused.kill)
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -196,18 +208,25 @@ class WindowTest(GameInAWindow):
         self.assert_explained([], "English", "HOME is not set", HOME=None, XDG_DATA_HOME=None)
 
     def test_a_refused_start_ends_at_once_with_ctrl_c_or_when_the_desktop_ends_it(self):
-        interrupt = lambda game: os.killpg(game.pid, signal.SIGINT)  # Ctrl-C reaches the terminal's whole group
-        terminate = lambda game: game.send_signal(signal.SIGTERM)  # a desktop ends the one process
-        for name, end, status in ("Ctrl-C", interrupt, -signal.SIGINT), ("SIGTERM", terminate, -signal.SIGTERM):
+        interrupt = lambda started: os.killpg(started.pid, signal.SIGINT)  # Ctrl-C reaches the terminal's whole group
+        terminate = lambda started: os.kill(the_game(started), signal.SIGTERM)  # a desktop ends the one process
+        # A script that starts the game shares its process group, and must finish its own work when the game ends.
+        script = ["sh", "-c", '"$@"; echo done', "script"]
+        ends = [("Ctrl-C", (), interrupt, -signal.SIGINT), ("SIGTERM", (), terminate, -signal.SIGTERM),
+                ("SIGTERM to a game that a script started", script, terminate, 0)]
+        for name, launcher, end, status in ends:
             with self.subTest(name):
-                refused, dialog, _ = self.refuse_with_a_dialog(["--data-dir", "/dev/null/saves"])
+                started, dialog, terminal = self.refuse_with_a_dialog(["--data-dir", "/dev/null/saves"], launcher)
                 time.sleep(0.5)
-                end(refused)
-                self.assertEqual(refused.wait(ENDING_SECONDS), status)
+                end(started)
+                self.assertEqual(started.wait(ENDING_SECONDS), status)
                 deadline = time.monotonic() + ENDING_SECONDS
                 while dialog in visible_windows() or running_games():
                     self.assertLess(time.monotonic(), deadline, f"left behind: {running_games()}")
                     time.sleep(0.05)
+                if launcher:
+                    terminal.seek(0)
+                    self.assertEqual(terminal.read().splitlines()[-1], "done")
 
 
 class InstallTest(GameInAWindow):
