@@ -8,6 +8,7 @@
 #include "engine/scene/Find.h"
 #include "menu/upgrades/UpgradeItem.h"
 #include "platform/ads/DemoAdMediation.h"
+#include "platform/storage/SaveContainer.h"
 #include "playtest/NoticeCheck.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/staging/OpenKitchen.h"
@@ -120,7 +121,7 @@ TEST_F(SaveNoticeAtTheStart, ShowsOnTheTitleScreenWhenASaveCutShortCannotBeFinis
     game.Kill();
     const fs::path& folder = game.DataDir();
     fs::create_directories(folder / "data.dat/in-the-way");
-    std::ofstream(folder / "data.dat.tmp") << "the data file of the save cut short";
+    std::ofstream(folder / "data.dat.tmp") << PackSaveContainer(R"({"gold":7})");
     std::ofstream(folder / "unfinished-save.txt") << "data.dat\n";
     game.Launch();
     ASSERT_TRUE(game.Until("Play"));

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* NameOf(TestDisk::Call call) {
+const char* Verb(TestDisk::Call call) {
     switch (call) {
         case TestDisk::Call::Write: return "write";
         case TestDisk::Call::Sync: return "sync";
@@ -30,9 +30,9 @@ bool IsFolderIn(const TestDisk::Files& files, const fs::path& name) {
 
 }  // namespace
 
-TestDisk::TestDisk(fs::path underFolder) : folder(std::move(underFolder)), machine(Disk::Current()) { Disk::Use(this); }
+TestDisk::TestDisk(fs::path underFolder) : folder(std::move(underFolder)), below(Disk::Current()) { Disk::Use(this); }
 
-TestDisk::~TestDisk() { Disk::Use(nullptr); }
+TestDisk::~TestDisk() { Disk::Use(&below); }
 
 TestDisk::Cue TestDisk::FailOnce(Call call, fs::path file, int error) {
     return [call, file = std::move(file), error, isDone = false](Call made, const fs::path& on) mutable {
@@ -75,7 +75,8 @@ std::size_t TestDisk::NewInode(std::string bytes, std::string lastingBytes) {
 }
 
 // A path lasts only where the folders above it last too. Parents sort before their children.
-TestDisk::Files TestDisk::Picture(const Tree& tree, bool isLasting) const {
+TestDisk::Files TestDisk::Picture(const Tree& tree,
+                                  const std::function<const std::string&(const Inode&)>& bytesOf) const {
     Files files;
     for (const auto& [name, firstMet] : met) {
         const auto node = tree.find(name);
@@ -84,8 +85,7 @@ TestDisk::Files TestDisk::Picture(const Tree& tree, bool isLasting) const {
         } else if (node->second.isFolder) {
             files[name] = Entry{.isFolder = true};
         } else {
-            const Inode& inode = inodes[node->second.inode];
-            files[name] = Entry{.bytes = isLasting ? inode.lasting : inode.bytes};
+            files[name] = Entry{.bytes = bytesOf(inodes[node->second.inode])};
         }
     }
     return files;
@@ -99,34 +99,51 @@ TestDisk::Made TestDisk::Make(Call call, const fs::path& file, const std::functi
     return {error, error == 0 ? name : std::nullopt};
 }
 
-int TestDisk::Recorded(Call call, const fs::path& name) {
+int TestDisk::Recorded(Call call, const fs::path& name, const std::vector<fs::path>& changed,
+                       std::optional<std::size_t> written) {
     if (!isRecording) return 0;
-    const std::string after = fmt::format("{} {}", zestora::NameOf(call), name.empty() ? "." : name.string());
-    moments.push_back({after, Picture(lasting, true), Picture(live, false)});
+    Tree hurried = lasting;
+    for (const fs::path& entry : changed) {
+        if (const auto now = live.find(entry); now != live.end()) {
+            hurried[entry] = now->second;
+        } else {
+            hurried.erase(entry);
+        }
+    }
+    const auto bytes = [](const Inode& inode) -> const std::string& { return inode.bytes; };
+    const auto lastingBytes = [](const Inode& inode) -> const std::string& { return inode.lasting; };
+    const auto hurriedBytes = [&](const Inode& inode) -> const std::string& {
+        return written && &inode == &inodes[*written] ? inode.bytes : inode.lasting;
+    };
+    const std::string after = fmt::format("{} {}", Verb(call), name.empty() ? "." : name.string());
+    moments.push_back({after, Picture(lasting, lastingBytes), Picture(hurried, hurriedBytes), Picture(live, bytes)});
     return 0;
 }
 
 int TestDisk::Write(const fs::path& file, std::string_view bytes) {
-    const Made made = Make(Call::Write, file, [&] { return machine.Write(file, bytes); });
+    const Made made = Make(Call::Write, file, [&] { return below.Write(file, bytes); });
     if (!made.name) return made.error;
     const auto node = live.find(*made.name);
+    std::size_t inode = 0;
     if (node != live.end() && !node->second.isFolder) {
-        inodes[node->second.inode].bytes = bytes;
+        inode = node->second.inode;
+        inodes[inode] = {std::string(bytes), ""};
     } else {
-        live[*made.name] = {false, NewInode(std::string(bytes), "")};
+        inode = NewInode(std::string(bytes), "");
+        live[*made.name] = {false, inode};
     }
-    return Recorded(Call::Write, *made.name);
+    return Recorded(Call::Write, *made.name, {*made.name}, inode);
 }
 
 int TestDisk::Sync(const fs::path& fileOrFolder) {
-    const Made made = Make(Call::Sync, fileOrFolder, [&] { return machine.Sync(fileOrFolder); });
+    const Made made = Make(Call::Sync, fileOrFolder, [&] { return below.Sync(fileOrFolder); });
     if (!made.name) return made.error;
     const fs::path& name = *made.name;
     const auto node = live.find(name);
     if (!name.empty() && node != live.end() && !node->second.isFolder) {
         Inode& inode = inodes[node->second.inode];
         inode.lasting = inode.bytes;
-        return Recorded(Call::Sync, name);
+        return Recorded(Call::Sync, name, {});
     }
     for (const auto& [entry, firstMet] : met) {
         if (entry.parent_path() != name) continue;
@@ -136,40 +153,43 @@ int TestDisk::Sync(const fs::path& fileOrFolder) {
             lasting.erase(entry);
         }
     }
-    return Recorded(Call::Sync, name);
+    return Recorded(Call::Sync, name, {});
 }
 
 int TestDisk::Rename(const fs::path& from, const fs::path& to) {
     const std::optional<fs::path> source = NameOf(from);
     if (source) Meet(*source);
-    const Made made = Make(Call::Rename, to, [&] { return machine.Rename(from, to); });
-    if (!made.name) return made.error;
-    const auto node = source ? live.find(*source) : live.end();
-    if (node == live.end()) {
-        live[*made.name] = {false, NewInode(Resources::ReadFile(to).value_or(""), "")};
-    } else {
-        live[*made.name] = node->second;
+    const Made made = Make(Call::Rename, to, [&] { return below.Rename(from, to); });
+    if (made.error != 0 || (!source && !made.name)) return made.error;
+    std::optional<Node> moved;
+    if (const auto node = source ? live.find(*source) : live.end(); node != live.end()) {
+        moved = node->second;
         live.erase(node);
     }
-    return Recorded(Call::Rename, *made.name);
+    if (!made.name) return Recorded(Call::Rename, *source, {*source});
+    live[*made.name] = moved ? *moved : Node{false, NewInode(Resources::ReadFile(to).value_or(""), "")};
+    std::vector<fs::path> changed{*made.name};
+    if (source) changed.push_back(*source);
+    return Recorded(Call::Rename, *made.name, changed);
 }
 
 int TestDisk::Remove(const fs::path& file) {
-    const Made made = Make(Call::Remove, file, [&] { return machine.Remove(file); });
+    const Made made = Make(Call::Remove, file, [&] { return below.Remove(file); });
     if (!made.name) return made.error;
     live.erase(*made.name);
-    return Recorded(Call::Remove, *made.name);
+    return Recorded(Call::Remove, *made.name, {*made.name});
 }
 
 int TestDisk::MakeFolders(const fs::path& folders) {
-    const Made made = Make(Call::MakeFolders, folders, [&] { return machine.MakeFolders(folders); });
+    const Made made = Make(Call::MakeFolders, folders, [&] { return below.MakeFolders(folders); });
     if (!made.name) return made.error;
+    std::vector<fs::path> changed;
     fs::path above;
     for (const fs::path& part : *made.name) {
         above /= part;
-        live.try_emplace(above, Node{.isFolder = true});
+        if (live.try_emplace(above, Node{.isFolder = true}).second) changed.push_back(above);
     }
-    return Recorded(Call::MakeFolders, *made.name);
+    return Recorded(Call::MakeFolders, *made.name, changed);
 }
 
 void TestDisk::Restore(const Files& files) {

@@ -1,7 +1,7 @@
-// A disk for tests over the machine's own. It fails the calls that a test cues, and keeps track of what a power cut or
-// a kill would leave of the files under one folder. It holds to what POSIX promises and no more: a file's bytes last
-// once the file is synced, and a file made, renamed or removed lasts once its folder is synced. A file never synced
-// comes back empty.
+// A disk for tests, over the one in use before it. It fails the calls that a test cues, and keeps track of what a power
+// cut or a kill would leave of the files under one folder. It holds to what POSIX promises and no more: a file's bytes
+// last once the file is synced, and a file made, renamed or removed lasts once its folder is synced. A file written and
+// not synced since comes back empty.
 #pragma once
 
 #include <cerrno>
@@ -35,10 +35,11 @@ public:
     struct Moment {
         std::string after;  // the call just made
         Files lasting;      // what a power cut now would leave
+        Files hurried;      // the same, had the disk made this call lasting of its own accord, ahead of those before
         Files kept;         // what a kill now would leave
     };
 
-    // Takes the place of the machine's disk while it lives.
+    // Takes the place of the disk in use while it lives.
     explicit TestDisk(std::filesystem::path folder);
     ~TestDisk() override;
     TestDisk(const TestDisk&) = delete;
@@ -75,22 +76,23 @@ private:
 
     // The name under the folder, if the path lies there.
     std::optional<std::filesystem::path> NameOf(const std::filesystem::path& path) const;
-    // Learns how a path and those above it stand on the machine's disk, the first time it is met.
+    // Learns how a path and those above it stand on the disk below, the first time it is met.
     void Meet(const std::filesystem::path& name);
     std::size_t NewInode(std::string bytes, std::string lasting);
-    Files Picture(const Tree& tree, bool isLasting) const;
-    // Asks the cue, then makes the call on the machine's disk. Where it succeeds on a path under the folder, gives
+    Files Picture(const Tree& tree, const std::function<const std::string&(const Inode&)>& bytesOf) const;
+    // Asks the cue, then makes the call on the disk below. Where it succeeds on a path under the folder, gives
     // its name there, for the model to follow.
     struct Made {
         int error = 0;
         std::optional<std::filesystem::path> name;
     };
     Made Make(Call call, const std::filesystem::path& file, const std::function<int()>& onMachine);
-    // Keeps what the call left, if recording; gives 0.
-    int Recorded(Call call, const std::filesystem::path& name);
+    // Keeps what the call left, if recording: it changed the entries of `changed`, and the bytes of `written`. Gives 0.
+    int Recorded(Call call, const std::filesystem::path& name, const std::vector<std::filesystem::path>& changed,
+                 std::optional<std::size_t> written = std::nullopt);
 
     std::filesystem::path folder;
-    Disk& machine;
+    Disk& below;
     Cue cue;
     bool isRecording = false;
     std::vector<Moment> moments;

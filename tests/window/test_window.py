@@ -64,6 +64,14 @@ def the_game(started):
     return int(children[0])
 
 
+def end_group(leader):
+    """Kills what is left of the process group that the process leads: the game too, where a script started it."""
+    try:
+        os.killpg(leader.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
 def dialog_title(language):
     texts = BUILD / "assets/texts" / language / "startup.json"
     return json.loads(texts.read_text(encoding="utf-8"))["startup_title"]
@@ -140,7 +148,7 @@ class GameInAWindow(unittest.TestCase):
         refused = subprocess.Popen([*launcher, BUILD / "zestora", *arguments], env=self.environment(env), cwd="/",
                                    stdout=terminal, stderr=terminal, process_group=0)
         self.addCleanup(refused.wait)
-        self.addCleanup(refused.kill)
+        self.addCleanup(end_group, refused)
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not (dialogs := visible_windows() - games):
             if refused.poll() is not None:
@@ -226,7 +234,7 @@ class WindowTest(GameInAWindow):
                     time.sleep(0.05)
                 if launcher:
                     terminal.seek(0)
-                    self.assertEqual(terminal.read().splitlines()[-1], "done")
+                    self.assertEqual(terminal.read().splitlines()[-1:], ["done"])
 
 
 class InstallTest(GameInAWindow):

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace zestora {
 namespace {
@@ -20,20 +21,23 @@ public:
         if (id >= 0) ::close(id);
     }
 
-    const int id;
+    // Some file systems tell of a failed write only here, and a later sync on another descriptor then succeeds.
+    int Close() { return ::close(std::exchange(id, -1)) == 0 ? 0 : errno; }
+
+    int id;
 };
 
 class MachineDisk final : public Disk {
 public:
     int Write(const std::filesystem::path& file, std::string_view bytes) override {
-        const Descriptor opened(file, O_WRONLY | O_CREAT | O_TRUNC);
+        Descriptor opened(file, O_WRONLY | O_CREAT | O_TRUNC);
         if (opened.id < 0) return errno;
         while (!bytes.empty()) {
             const ssize_t written = ::write(opened.id, bytes.data(), bytes.size());
             if (written < 0 && errno != EINTR) return errno;
             if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
         }
-        return 0;
+        return opened.Close();
     }
 
     int Sync(const std::filesystem::path& fileOrFolder) override {

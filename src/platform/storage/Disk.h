@@ -1,5 +1,5 @@
-// The calls that change files, for the data folder's files. The game uses the machine's own disk; a test can put in
-// one that fails on cue, or that keeps track of what a power cut would leave.
+// The calls that write, sync, rename and remove files, which the file layer makes, and so every save. The game uses
+// the machine's own disk; a test can put in one that fails on cue, or that keeps track of what a power cut would leave.
 #pragma once
 
 #include <filesystem>
