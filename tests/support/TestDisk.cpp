@@ -76,7 +76,7 @@ std::size_t TestDisk::NewInode(std::string bytes, std::string lastingBytes) {
 
 // A path lasts only where the folders above it last too. Parents sort before their children.
 TestDisk::Files TestDisk::Picture(const Tree& tree,
-                                  const std::function<const std::string&(const Inode&)>& bytesOf) const {
+                                  const std::function<const std::string&(std::size_t)>& bytesOf) const {
     Files files;
     for (const auto& [name, firstMet] : met) {
         const auto node = tree.find(name);
@@ -85,7 +85,7 @@ TestDisk::Files TestDisk::Picture(const Tree& tree,
         } else if (node->second.isFolder) {
             files[name] = Entry{.isFolder = true};
         } else {
-            files[name] = Entry{.bytes = bytesOf(inodes[node->second.inode])};
+            files[name] = Entry{.bytes = bytesOf(node->second.inode)};
         }
     }
     return files;
@@ -110,10 +110,10 @@ int TestDisk::Recorded(Call call, const fs::path& name, const std::vector<fs::pa
             hurried.erase(entry);
         }
     }
-    const auto bytes = [](const Inode& inode) -> const std::string& { return inode.bytes; };
-    const auto lastingBytes = [](const Inode& inode) -> const std::string& { return inode.lasting; };
-    const auto hurriedBytes = [&](const Inode& inode) -> const std::string& {
-        return written && &inode == &inodes[*written] ? inode.bytes : inode.lasting;
+    const auto bytes = [this](std::size_t inode) -> const std::string& { return inodes[inode].bytes; };
+    const auto lastingBytes = [this](std::size_t inode) -> const std::string& { return inodes[inode].lasting; };
+    const auto hurriedBytes = [&](std::size_t inode) -> const std::string& {
+        return inode == written ? inodes[inode].bytes : inodes[inode].lasting;
     };
     const std::string after = fmt::format("{} {}", Verb(call), name.empty() ? "." : name.string());
     moments.push_back({after, Picture(lasting, lastingBytes), Picture(hurried, hurriedBytes), Picture(live, bytes)});

@@ -79,7 +79,7 @@ private:
     // Learns how a path and those above it stand on the disk below, the first time it is met.
     void Meet(const std::filesystem::path& name);
     std::size_t NewInode(std::string bytes, std::string lasting);
-    Files Picture(const Tree& tree, const std::function<const std::string&(const Inode&)>& bytesOf) const;
+    Files Picture(const Tree& tree, const std::function<const std::string&(std::size_t)>& bytesOf) const;
     // Asks the cue, then makes the call on the disk below. Where it succeeds on a path under the folder, gives
     // its name there, for the model to follow.
     struct Made {

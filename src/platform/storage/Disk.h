@@ -23,7 +23,7 @@ public:
 
     // The machine's own, unless another was put in its place.
     static Disk& Current();
-    // Puts a disk in place of the machine's own until it is called again with nullptr.
+    // Puts a disk in place of the one in use; nullptr puts back the machine's own.
     static void Use(Disk* disk);
 };
 

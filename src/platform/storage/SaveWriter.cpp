@@ -1,6 +1,5 @@
 #include "platform/storage/SaveWriter.h"
 
-#include <algorithm>
 #include <set>
 
 #include "engine/Engine.h"
