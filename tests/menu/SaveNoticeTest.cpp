@@ -115,7 +115,7 @@ TEST_F(SaveNoticeTest, GivesWayToAVideoAlone) {
 using SaveNoticeAtTheStart = GameTest;
 
 // A save cut short before its data file was renamed, which a folder in the way keeps the start from finishing: the
-// title screen says so before anything is loaded or saved.
+// title screen says so before anything is loaded or saved, clear of the game's name, on screens from 4:3 to 21:9.
 TEST_F(SaveNoticeAtTheStart, ShowsOnTheTitleScreenWhenASaveCutShortCannotBeFinished) {
     ASSERT_TRUE(game.Until("Play"));
     game.Kill();
@@ -126,7 +126,12 @@ TEST_F(SaveNoticeAtTheStart, ShowsOnTheTitleScreenWhenASaveCutShortCannotBeFinis
     game.Launch();
     ASSERT_TRUE(game.Until("Play"));
     game.Wait(1);
-    EXPECT_THAT(SaveNoticeFaults(kCannotSave), testing::IsEmpty());
+    for (const glm::ivec2& shape : {glm::ivec2{1440, 1080}, {1280, 720}, {2520, 1080}}) {
+        Engine::Current().Resize(shape);
+        game.Frames();
+        EXPECT_THAT(SaveNoticeFaults(kCannotSave, {{"Logo", "the game's name"}}), testing::IsEmpty())
+            << "at " << shape.x;
+    }
     ExpectError("data.dat: Is a directory");
 }
 

@@ -92,18 +92,27 @@ std::string PathOf(const Node& node) {
 }
 
 // What the chef says, in a tutorial or over a kitchen whose rule was broken, stands in a bubble named so.
-bool IsInSpeech(const Node& node) {
-    for (const Node* part = &node; part; part = part->Parent()) {
-        if (part->name == "Speech") return true;
+const KeptClear kSpeech{"Speech", "what the chef says"};
+
+// Where the node lies in one that is kept clear, the words it belongs to. A trim on them, or sparkles about them, are
+// not read.
+const KeptClear* WordsOf(const Node& node, const std::vector<KeptClear>& keptClear) {
+    for (const Node* part = &node; part && part->name != "Trim"; part = part->Parent()) {
+        for (const KeptClear& words : keptClear) {
+            if (part->name == words.name) return &words;
+        }
     }
-    return false;
+    return nullptr;
 }
 
-std::set<std::string> SpeechBeneath(const std::vector<const DrawList::Item*>& items, const Rect& place) {
+std::set<std::string> WordsBeneath(const std::vector<const DrawList::Item*>& items, const Rect& place,
+                                   const std::vector<KeptClear>& keptClear) {
     std::set<std::string> covered;
     for (const DrawList::Item* item : items) {
+        if (dynamic_cast<const Particles*>(item->graphic)) continue;
         const Node& node = item->graphic->GetNode();
-        if (IsInSpeech(node) && IsDrawnOver(*item, place)) covered.insert(PathOf(node));
+        if (const KeptClear* words = WordsOf(node, keptClear); words && IsDrawnOver(*item, place))
+            covered.insert(fmt::format("the notice covers {}: {}", words->what, PathOf(node)));
     }
     return covered;
 }
@@ -145,7 +154,7 @@ std::vector<std::string> OrdersBeneath(const std::vector<const DrawList::Item*>&
 
 }  // namespace
 
-std::vector<std::string> SaveNoticeFaults(const std::string& text) {
+std::vector<std::string> SaveNoticeFaults(const std::string& text, std::vector<KeptClear> alsoClearOf) {
     const Node* banner = Scenes::Persistent().FindChild("SaveFailed");
     DrawList list;
     list.Collect(Engine::Current().Root());
@@ -183,8 +192,8 @@ std::vector<std::string> SaveNoticeFaults(const std::string& text) {
     for (const std::string& path : over) faults.push_back("drawn over the notice: " + path);
     for (const std::string& name : ControlsBeneath(place)) faults.push_back("the notice covers the control " + name);
     std::ranges::move(OrdersBeneath(items, place), std::back_inserter(faults));
-    for (const std::string& path : SpeechBeneath(items, place))
-        faults.push_back("the notice covers what the chef says: " + path);
+    alsoClearOf.push_back(kSpeech);
+    std::ranges::copy(WordsBeneath(items, place, alsoClearOf), std::back_inserter(faults));
     return faults;
 }
 

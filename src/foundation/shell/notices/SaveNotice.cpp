@@ -12,9 +12,6 @@ namespace {
 
 // Below the menu's top bar, clear of the buttons down both sides and of the event banners beneath the bar.
 constexpr float kUsualFromTop = 138;
-// While the scene is dimmed: over its top bar, between the bar's first meter and its last, above every panel's title
-// and Close button.
-constexpr float kOverCoversFromTop = 40;
 constexpr Vec2 kSize{950, 66};
 constexpr float kTextSize = 26;
 constexpr float kFadeSeconds = 0.3f;
@@ -36,11 +33,11 @@ void SaveNotice::Awake() {
     banner->SetActive(false);
 }
 
-// Above everything, in the scene's free place; a panel or a tutorial's step, which dims the scene, moves it up over the
-// dimmed top. A video that takes the screen hides it.
+// Above everything, in the scene's free place; a panel or a tutorial's step, which dims the scene, moves it up to the
+// top, over the dimmed top bar. A video that takes the screen hides it.
 void SaveNotice::Place() {
     if (Find<SceneCover>()) {
-        banner->Anchored(Anchor::Top, {0, -kOverCoversFromTop});
+        banner->Anchored(Anchor::Top, kAtTheTop);
     } else if (const Spot* spot = Find<Spot>()) {
         banner->Anchored(spot->anchor, spot->position);
     } else {

@@ -13,13 +13,16 @@ class Text;
 
 class SaveNotice : public Component {
 public:
-    // A scene whose top is full of controls puts one on its root, where there are none: the notice's centre goes to
-    // `position` from that anchor of the view.
+    // A scene whose top is full of controls, or of its title, puts one on its root where the notice is clear of them:
+    // the notice's centre goes to `position` from that anchor of the view.
     struct Spot : Component {
         Spot(Vec2 viewAnchor, Vec2 centre) : anchor(viewAnchor), position(centre) {}
         Vec2 anchor;
         Vec2 position;
     };
+    // From the view's top: over its top bar, between the bar's first meter and its last, and above every panel's title
+    // and Close button; or above a title screen's logo.
+    static constexpr Vec2 kAtTheTop{0, -40};
 
 private:
     void Awake() override;

@@ -6,6 +6,7 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/shell/EnableVersionApp.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/notices/SaveNotice.h"
 #include "foundation/shell/prompts/QuitPanelController.h"
 #include "foundation/shell/screens/Logo.h"
 
@@ -104,6 +105,7 @@ void LoginController::Awake() {
     AddChef(screen, {-700, -84});
     AddFeast(screen);
     AddLogo(screen, {70, 262}, true).Scaled(0.93f);
+    screen.Add<SaveNotice::Spot>(Anchor::Top, SaveNotice::kAtTheTop);
 
     KitButton& play = Kit::TextButton(screen, "Play", Kit::Tone::Green, Tr("play"), {0, -350},
                                       [this] { OnBtnPlayClick(); }, {340, 116});

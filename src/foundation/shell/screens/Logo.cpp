@@ -26,10 +26,16 @@ constexpr std::array<Letter, 7> kLetters{{
 
 constexpr float kLetterInterval = 0.07f;
 
+// What sits on a letter is named apart from the letters, which are the game's name.
+Node& Trim(Node& letter, std::string_view picture, Vec2 at) {
+    Node& trim = Kit::Image(letter, picture, at).GetNode();
+    trim.name = "Trim";
+    return trim;
+}
+
 void Decorate(Node& letter, std::string_view picture) {
-    if (picture == "logo/z")
-        Kit::Sway(Kit::Image(letter, "logo/hat", {-22, 122}).GetNode().Scaled(0.82f).Rotated(9), 3);
-    if (picture == "logo/o") Kit::Sway(Kit::Image(letter, "logo/leaves", {0, 92}).GetNode().Scaled(0.85f), 6);
+    if (picture == "logo/z") Kit::Sway(Trim(letter, "logo/hat", {-22, 122}).Scaled(0.82f).Rotated(9), 3);
+    if (picture == "logo/o") Kit::Sway(Trim(letter, "logo/leaves", {0, 92}).Scaled(0.85f), 6);
 }
 
 void KeepHopping(Node& letter, float delay) {
