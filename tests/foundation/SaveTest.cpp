@@ -1,4 +1,7 @@
 // The save file: what is in it, and what becomes of one that is old, foreign, damaged or out of reach.
+#include <fmt/core.h>
+
+#include <cstring>
 #include <random>
 
 #include "engine/core/Json.h"
@@ -291,6 +294,44 @@ TEST_F(CutShortSave, ASaveThatTheStartCannotFinishIsPlayedOnAndWaitsWhole) {
     EXPECT_TRUE(Data().SaveData(false));
     Restart();
     ExpectTurn(7);
+}
+
+// A sync that the disk refuses fails the save, but a file system that cannot sync folders at all answers each folder
+// with EINVAL, or EBADF, and saves there go on.
+TEST_F(CutShortSave, ARefusedSyncFailsTheSaveUnlessTheFileSystemCannotSyncFolders) {
+    const struct {
+        const char* refused;  // the file whose sync fails, or "" for every folder
+        int error;
+        bool isSaved;
+    } disks[] = {
+        {"preferences.json.tmp", EIO, false},
+        {"preferences.json.tmp", EINVAL, false},
+        {"", EIO, false},
+        {"", EINVAL, true},
+        {"", EBADF, true},
+    };
+    int turn = 1;
+    for (const auto& [refused, error, isSaved] : disks) {
+        SCOPED_TRACE(fmt::format("{}: {}", *refused ? refused : "every folder", std::strerror(error)));
+        const std::filesystem::path file = DataPath(refused);
+        disk.FailWhen([&](TestDisk::Call call, const std::filesystem::path& on) {
+            const bool isRefused = *refused ? on == file : std::filesystem::is_directory(on);
+            return call == TestDisk::Call::Sync && isRefused ? error : 0;
+        });
+        const std::string before = Files();
+        Data().SetGold(++turn);
+        Prefs().SetInt("turn", turn);
+        EXPECT_EQ(beside.Save(Beside{turn}), isSaved);
+        EXPECT_EQ(SaveBatch::Instance().Failure(), isSaved ? SaveFailure::None : SaveFailure::Unwritable);
+        if (!isSaved) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::strerror(error))));
+            EXPECT_EQ(Files(), before);
+        }
+        disk.FailWhen({});
+        EXPECT_TRUE(Data().SaveData(false));
+        Restart();
+        ExpectTurn(turn);
+    }
 }
 
 // One save of all that is saved while a Together lives, written as the last one ends.

@@ -1,10 +1,13 @@
-// A disk that takes no more of the save: the game says so, nothing of what it could not save reaches the disk ahead
-// of the rest, and once there is room again the next save writes all of it.
+// A disk that takes no more of the save, or refuses to sync it: the game says so, nothing of what it could not save
+// reaches the disk ahead of the rest, and once the disk takes it again the next save writes all of it.
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Resources.h"
@@ -47,8 +50,21 @@ private:
     fs::path blocker;
 };
 
+// How the disk refuses the save: the data file's temporary is in the way, or the disk fails the sync of that
+// temporary, or of every folder.
+enum class Refusal { InTheWay, FileSync, FolderSync };
+
 // What becomes of the game once the disk has refused a save.
 enum class Then { Killed, Quit, RoomAgain };
+
+const char* NameOf(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::InTheWay: return "InTheWay";
+        case Refusal::FileSync: return "FileSync";
+        case Refusal::FolderSync: return "FolderSync";
+    }
+    return "";
+}
 
 const char* NameOf(Then then) {
     switch (then) {
@@ -59,6 +75,7 @@ const char* NameOf(Then then) {
     return "";
 }
 
+void PrintTo(Refusal refusal, std::ostream* out) { *out << NameOf(refusal); }
 void PrintTo(Then then, std::ostream* out) { *out << NameOf(then); }
 
 // Rewarded videos and what a save holds of them.
@@ -88,12 +105,32 @@ protected:
     }
 };
 
-class FullDiskTest : public VideoFixture, public testing::WithParamInterface<Then> {
+class FullDiskTest : public VideoFixture, public testing::WithParamInterface<std::tuple<Refusal, Then>> {
 protected:
     // Only a save made once there was room again keeps what was done meanwhile.
-    static bool IsKept() { return GetParam() == Then::RoomAgain; }
+    static bool IsKept() { return std::get<Then>(GetParam()) == Then::RoomAgain; }
 
-    void RefuseTheDataFile() { refusal.emplace(game.DataDir()); }
+    void RefuseTheDataFile() {
+        const fs::path temporary = TemporaryOf(game.DataDir() / "data.dat");
+        switch (std::get<Refusal>(GetParam())) {
+            case Refusal::InTheWay: inTheWay.emplace(game.DataDir()); break;
+            case Refusal::FileSync:
+                disk.FailWhen([temporary](TestDisk::Call call, const fs::path& on) {
+                    return call == TestDisk::Call::Sync && on == temporary ? EIO : 0;
+                });
+                break;
+            case Refusal::FolderSync:
+                disk.FailWhen([](TestDisk::Call call, const fs::path& on) {
+                    return call == TestDisk::Call::Sync && fs::is_directory(on) ? EIO : 0;
+                });
+                break;
+        }
+    }
+
+    void TakeTheDataFileAgain() {
+        inTheWay.reset();
+        disk.FailWhen({});
+    }
 
     // What is on disk once all that was done so far has been saved.
     std::map<fs::path, std::string> SavedFiles() {
@@ -122,11 +159,11 @@ protected:
             const auto old = before.find(path);
             EXPECT_TRUE(old != before.end() && old->second == bytes) << path << " moved without the data file";
         }
-        switch (GetParam()) {
+        switch (std::get<Then>(GetParam())) {
             case Then::Killed: game.Kill(); break;
             case Then::Quit: game.Quit(); break;
             case Then::RoomAgain:
-                refusal.reset();
+                TakeTheDataFileAgain();
                 game.Pause();
                 game.Resume();
                 game.Wait(0.5);
@@ -134,13 +171,14 @@ protected:
                 game.Kill();
                 break;
         }
-        refusal.reset();
+        TakeTheDataFileAgain();
         game.Launch();
         Staging::OpenMenu(game);
         EXPECT_FALSE(game.Shows(kCannotSave));
     }
 
-    std::optional<RefusedDataFile> refusal;
+    TestDisk disk{game.DataDir()};
+    std::optional<RefusedDataFile> inTheWay;
 };
 
 TEST_P(FullDiskTest, AWinIsPaidOnceAndItsGoldPassStarWithIt) {
@@ -255,8 +293,13 @@ TEST_F(VideoSaveTest, TheViewAndItsRewardAreOneSave) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::Values(Then::Killed, Then::Quit, Then::RoomAgain),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(, FullDiskTest,
+                         testing::Combine(testing::Values(Refusal::InTheWay, Refusal::FileSync, Refusal::FolderSync),
+                                          testing::Values(Then::Killed, Then::Quit, Then::RoomAgain)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", NameOf(std::get<Refusal>(info.param)),
+                                                NameOf(std::get<Then>(info.param)));
+                         });
 
 }  // namespace
 }  // namespace zestora

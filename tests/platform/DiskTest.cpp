@@ -1,13 +1,15 @@
-// The machine's disk on a file system that tells of a failed write only when the file is closed, as NFS does when a
-// quota runs out.
+// The machine's own disk: what its calls reach, what a file that a killed save left beside another becomes, and a file
+// system that tells of a failed write only when the file is closed, as NFS does when a quota runs out.
 #include "platform/storage/Disk.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,9 +24,24 @@ namespace {
 // While it is not 0, the next close of a file fails with it, once the file is closed.
 int failingClose = 0;
 
+struct FileId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileId&) const = default;
+};
+
+// What each fsync in this program was called on.
+std::vector<FileId> synced;
+
 }  // namespace
 
-// Stands in for the C library's close in this program.
+// Stand in for the C library's own in this program.
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0) synced.push_back({status.st_dev, status.st_ino});
+    return static_cast<int>(::syscall(SYS_fsync, descriptor));
+}
+
 extern "C" int close(int descriptor) {
     const int closed = static_cast<int>(::syscall(SYS_close, descriptor));
     if (closed != 0 || failingClose == 0) return closed;
@@ -34,6 +51,32 @@ extern "C" int close(int descriptor) {
 
 namespace zestora {
 namespace {
+
+FileId IdOf(const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return {status.st_dev, status.st_ino};
+}
+
+TEST(Disk, ASyncReachesTheVeryFileOrFolderItNames) {
+    const TempDir folder;
+    const std::filesystem::path file = folder.Path() / "data.dat";
+    ASSERT_EQ(Disk::Current().Write(file, "bytes"), 0);
+    for (const std::filesystem::path& path : {file, folder.Path()}) {
+        synced.clear();
+        EXPECT_EQ(Disk::Current().Sync(path), 0);
+        EXPECT_THAT(synced, testing::ElementsAre(IdOf(path))) << path;
+    }
+}
+
+// A kill in the midst of a save leaves its temporary files, and the next save writes over them.
+TEST(Disk, AFileWrittenOverALongerOneHoldsTheNewBytesAlone) {
+    const TempDir folder;
+    const std::filesystem::path file = folder.Path() / "notifications.json";
+    std::ofstream(TemporaryOf(file), std::ios::binary) << R"({"left": "by a save that was killed as it wrote"})";
+    ASSERT_TRUE(WriteFileAtomically(file, "{}"));
+    EXPECT_EQ(Resources::ReadFile(file), "{}");
+}
 
 TEST(Disk, AWriteThatFailsAsItsFileIsClosedFailsAndLeavesTheOldFile) {
     const TempDir folder;

@@ -218,8 +218,9 @@ class WindowTest(GameInAWindow):
     def test_a_refused_start_ends_at_once_with_ctrl_c_or_when_the_desktop_ends_it(self):
         interrupt = lambda started: os.killpg(started.pid, signal.SIGINT)  # Ctrl-C reaches the terminal's whole group
         terminate = lambda started: os.kill(the_game(started), signal.SIGTERM)  # a desktop ends the one process
-        # A script that starts the game shares its process group, and must finish its own work when the game ends.
-        script = ["sh", "-c", '"$@"; echo done', "script"]
+        # A script that starts the game shares its process group, and must finish its own work when the game ends. It
+        # has a second of it, as a launcher has: a dialog that ended the whole group would end it on the way.
+        script = ["sh", "-c", '"$@"; sleep 1; echo done', "script"]
         ends = [("Ctrl-C", (), interrupt, -signal.SIGINT), ("SIGTERM", (), terminate, -signal.SIGTERM),
                 ("SIGTERM to a game that a script started", script, terminate, 0)]
         for name, launcher, end, status in ends:

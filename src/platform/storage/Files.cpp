@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "engine/Engine.h"
@@ -26,7 +27,10 @@ int ReplaceWithTemporary(const std::filesystem::path& path) { return Disk::Curre
 
 void RemoveTemporary(const std::filesystem::path& path) { Disk::Current().Remove(TemporaryOf(path)); }
 
-void SyncFolder(const std::filesystem::path& folder) { Disk::Current().Sync(folder); }
+int SyncFolder(const std::filesystem::path& folder) {
+    const int error = Disk::Current().Sync(folder);
+    return error == EINVAL || error == EBADF ? 0 : error;
+}
 
 int ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     int error = WriteTemporary(path, bytes);
@@ -35,8 +39,7 @@ int ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
         RemoveTemporary(path);
         return error;
     }
-    SyncFolder(path.parent_path());
-    return 0;
+    return SyncFolder(path.parent_path());
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -9,8 +9,9 @@ namespace zestora {
 // Where a file of that name lies in the data folder.
 std::filesystem::path DataPath(std::string_view name);
 
-// Writes a temporary file, syncs it and renames it over `path`; missing folders are made. A failure is logged,
-// leaves the old file as it was and gives false.
+// Writes a temporary file, syncs it and renames it over `path`, then syncs its folder; missing folders are made. A
+// failure is logged and gives false. It leaves the old file as it was, unless the last step failed: then the new file
+// is in place, but a power cut may take it away.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // The same, unlogged: 0 or the error number.
 int ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
@@ -23,7 +24,8 @@ int WriteTemporary(const std::filesystem::path& path, std::string_view bytes);
 // Renames the temporary file of `path` over it.
 int ReplaceWithTemporary(const std::filesystem::path& path);
 void RemoveTemporary(const std::filesystem::path& path);
-// A rename is durable only once its folder has been synced.
-void SyncFolder(const std::filesystem::path& folder);
+// A rename is durable only once its folder has been synced: 0 or the error number. Some file systems cannot sync a
+// folder at all, and say so with EINVAL or EBADF; that is no failure.
+int SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace zestora

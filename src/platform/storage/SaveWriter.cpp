@@ -1,5 +1,8 @@
 #include "platform/storage/SaveWriter.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <set>
 
 #include "engine/Engine.h"
@@ -18,22 +21,43 @@ constexpr const char* kListName = "unfinished-save.txt";
 
 const fs::path& DataFolder() { return Engine::Current().Options().dataDir; }
 
+fs::path ListPath() { return DataFolder() / kListName; }
+
 std::string ListOf(const std::vector<SaveWriter::File>& files) {
     std::string list;
     for (const SaveWriter::File& file : files) list += file.path.lexically_relative(DataFolder()).string() + '\n';
     return list;
 }
 
-// The folders that hold the files, and those between them and the data folder, which a write may have made.
-std::set<fs::path> FoldersOf(const std::vector<SaveWriter::File>& files) {
+// The folders that hold the files, where their renames are made.
+std::set<fs::path> FoldersOf(const std::vector<fs::path>& files) {
     std::set<fs::path> folders;
-    for (const SaveWriter::File& file : files) {
-        fs::path folder = file.path.parent_path();
+    for (const fs::path& file : files) folders.insert(file.parent_path());
+    return folders;
+}
+
+// The same, and those between them and the data folder, which a write may have made.
+std::set<fs::path> FoldersUpTo(const std::vector<fs::path>& files) {
+    std::set<fs::path> folders;
+    for (const fs::path& file : files) {
+        fs::path folder = file.parent_path();
         while (folders.insert(folder).second && folder != DataFolder() && folder.has_relative_path()) {
             folder = folder.parent_path();
         }
     }
     return folders;
+}
+
+// The first that cannot be synced, with its error.
+SaveWriter::Outcome SyncAll(const std::set<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+        if (const int error = SyncFolder(folder); error != 0) return {error, folder};
+    }
+    return {};
+}
+
+void RemoveTemporaries(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) RemoveTemporary(file);
 }
 
 // A name that leads out of the data folder was not written by the game.
@@ -46,7 +70,7 @@ std::optional<fs::path> FileNamed(std::string_view line) {
     return DataFolder() / name;
 }
 
-// The files that the list names and that still wait beside themselves to be renamed.
+// The files that the list names.
 std::optional<std::vector<fs::path>> ReadList(const std::string& text) {
     std::vector<fs::path> files;
     std::string_view rest = text;
@@ -54,73 +78,87 @@ std::optional<std::vector<fs::path>> ReadList(const std::string& text) {
         const std::size_t end = rest.find('\n');
         const auto file = FileNamed(rest.substr(0, end));
         if (!file) return std::nullopt;
-        std::error_code ignored;
-        if (fs::exists(TemporaryOf(*file), ignored)) files.push_back(*file);
+        files.push_back(*file);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     return files;
 }
 
-void RemoveList() {
-    Disk::Current().Remove(DataFolder() / kListName);
-    SyncFolder(DataFolder());
+bool Waits(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(TemporaryOf(file), ignored);
+}
+
+// Takes the list away for good: 0 or the error number. A list that is not there is gone.
+int RemoveList() {
+    if (const int error = Disk::Current().Remove(ListPath()); error != 0 && error != ENOENT) return error;
+    return SyncFolder(DataFolder());
 }
 
 }  // namespace
 
 SaveWriter::Outcome SaveWriter::Write(const std::vector<File>& files) const {
-    Outcome outcome = WriteTemporaries(files);
-    if (outcome.error != 0) return outcome;
     std::vector<fs::path> paths;
     for (const File& file : files) paths.push_back(file.path);
-    return RenameAll(paths);
+    Outcome outcome = WriteTemporaries(files);
+    if (outcome.error != 0) return outcome;
+    return RenameAll(paths, FoldersOf(paths));
 }
 
 SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files) const {
-    for (std::size_t written = 0; written < files.size(); ++written) {
-        const File& file = files[written];
+    std::vector<fs::path> written;
+    for (const File& file : files) {
         if (const int error = WriteTemporary(file.path, file.bytes); error != 0) {
-            for (std::size_t done = 0; done < written; ++done) RemoveTemporary(files[done].path);
+            RemoveTemporaries(written);
             return {error, file.path};
         }
+        written.push_back(file.path);
     }
     // A temporary that a power cut could take away must not be on the list.
-    for (const fs::path& folder : FoldersOf(files)) SyncFolder(folder);
-    const fs::path list = DataFolder() / kListName;
-    if (const int error = ReplaceFile(list, ListOf(files)); error != 0) {
-        for (const File& file : files) RemoveTemporary(file.path);
-        return {error, list};
+    if (Outcome synced = SyncAll(FoldersUpTo(written)); synced.error != 0) {
+        RemoveTemporaries(written);
+        return synced;
+    }
+    if (const int error = ReplaceFile(ListPath(), ListOf(files)); error != 0) {
+        // A list that is in place but may not last goes first, for good: a cut while the files it names go would
+        // leave it naming some of them. Where it cannot go, they stay beside it, and the next save or start renames
+        // them all.
+        if (RemoveList() == 0) RemoveTemporaries(written);
+        return {error, ListPath()};
     }
     return {};
 }
 
-// The list goes only once every rename is durable.
-SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files) const {
-    std::set<fs::path> folders;
+// Renames the files in their order, then syncs the folders; the list goes only once every rename is durable.
+SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files, const std::set<fs::path>& folders) const {
     Outcome outcome;
     for (std::size_t renamed = 0; renamed < files.size(); ++renamed) {
         if (const int error = ReplaceWithTemporary(files[renamed]); error != 0) {
             outcome = {error, files[renamed], {files.begin() + static_cast<std::ptrdiff_t>(renamed), files.end()}};
             break;
         }
-        folders.insert(files[renamed].parent_path());
     }
-    for (const fs::path& folder : folders) SyncFolder(folder);
-    if (outcome.error == 0) RemoveList();
-    return outcome;
+    const Outcome synced = SyncAll(folders);
+    if (outcome.error != 0) return outcome;
+    if (synced.error != 0) return synced;
+    if (const int error = RemoveList(); error != 0) return {error, ListPath()};
+    return {};
 }
 
+// The files renamed before the save was cut short count too: their folders may not have been synced since.
 SaveWriter::Outcome SaveWriter::Finish() const {
-    const std::optional<std::string> text = Resources::ReadFile(DataFolder() / kListName);
+    const std::optional<std::string> text = Resources::ReadFile(ListPath());
     if (!text) return {};
-    const auto files = ReadList(*text);
-    if (!files) {
+    const auto named = ReadList(*text);
+    if (!named) {
         Log::Error("{} names a file outside the data folder. It is removed, and no file is renamed", kListName);
-        RemoveList();
+        if (const int error = RemoveList(); error != 0) return {error, ListPath()};
         return {};
     }
-    Log::Info("Finishing a save that was cut short: {} files to rename", files->size());
-    return RenameAll(*files);
+    std::vector<fs::path> waiting;
+    std::ranges::copy_if(*named, std::back_inserter(waiting), Waits);
+    Log::Info("Finishing a save that was cut short: {} files to rename", waiting.size());
+    return RenameAll(waiting, FoldersOf(*named));
 }
 
 }  // namespace zestora

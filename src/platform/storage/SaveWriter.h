@@ -1,11 +1,12 @@
 // Puts the files of one save on disk as one unit. Each is written beside itself and synced; only once all of them
 // were is a list of them put down in the data folder, and then they are renamed over the old files in order. A failure
-// before the list leaves every old file as it was. After the list, a failed rename or a crash leaves it behind, and the
-// renames it names are finished before the next save is written, or at the next start, so that the disk never keeps
-// half of one save beside half of the one before.
+// before the list leaves every old file as it was. After the list, a failed rename, a folder that cannot be synced or a
+// crash leaves it behind, and the renames it names are finished before the next save is written, or at the next start,
+// so that the disk never keeps half of one save beside half of the one before.
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ public:
 
     struct Outcome {
         int error = 0;                                  // of the step that failed, or 0
-        std::filesystem::path file;                     // that it failed on
+        std::filesystem::path file;                     // or folder, that it failed on
         std::vector<std::filesystem::path> unfinished;  // written and listed, but not yet renamed
     };
 
@@ -32,7 +33,8 @@ public:
 
 private:
     Outcome WriteTemporaries(const std::vector<File>& files) const;
-    Outcome RenameAll(const std::vector<std::filesystem::path>& files) const;
+    Outcome RenameAll(const std::vector<std::filesystem::path>& files,
+                      const std::set<std::filesystem::path>& folders) const;
 };
 
 }  // namespace zestora
