@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/storage/SaveBatch.h"
 #include "platform/storage/SaveFile.h"
@@ -62,10 +63,15 @@ protected:
         return TurnAfterRestart();
     }
 
-    // After each moment of a save from turn 1 to turn 2, the power goes or the game is killed. The start that follows
-    // must find turn 1 or turn 2 in every file, and so must a start after a power cut or a kill in the midst of that
-    // start, and find the same. Gives the turns that the power cuts found.
-    std::vector<int> CutAfterEach(const std::vector<Moment>& save) {
+    struct Found {
+        std::vector<int> afterPowerCuts;
+        std::vector<int> afterKills;
+    };
+
+    // After each moment of a save, the power goes or the game is killed. The start that follows must find the save of
+    // one turn whole, up to `newest`, and so must a start after a power cut or a kill in the midst of that start, and
+    // find the same.
+    Found CutAfterEach(const std::vector<Moment>& save, int newest) {
         const struct {
             const char* what;
             TestDisk::Files Moment::*left;
@@ -74,13 +80,14 @@ protected:
             {"a power cut that the last call reached the disk ahead of", &Moment::hurried},
             {"a kill", &Moment::kept},
         };
-        std::vector<int> turnsAfterPowerCuts;
+        Found found;
         for (const Moment& moment : save) {
             for (const auto& cut : cuts) {
                 SCOPED_TRACE(fmt::format("{} after the save's {}", cut.what, moment.after));
                 const int turn = StartFrom(moment.*cut.left);
-                EXPECT_TRUE(turn == 1 || turn == 2) << "turn " << turn;
-                if (cut.left == &Moment::lasting) turnsAfterPowerCuts.push_back(turn);
+                EXPECT_TRUE(turn >= 1 && turn <= newest) << "turn " << turn;
+                if (cut.left == &Moment::lasting) found.afterPowerCuts.push_back(turn);
+                if (cut.left == &Moment::kept) found.afterKills.push_back(turn);
                 for (const Moment& inStart : disk.TakeMoments()) {
                     SCOPED_TRACE(fmt::format("{} after the start's {}", cut.what, inStart.after));
                     EXPECT_EQ(StartFrom(inStart.*cut.left), turn);
@@ -89,7 +96,14 @@ protected:
             }
             if (testing::Test::HasFailure()) break;  // The first cut that breaks the save is enough to see why.
         }
-        return turnsAfterPowerCuts;
+        return found;
+    }
+
+    // Across the power cuts of a save that the game called written, the turn never goes back, and the last finds it.
+    void ExpectDurable(const Found& found, int turn) {
+        if (testing::Test::HasFailure()) return;
+        EXPECT_TRUE(std::ranges::is_sorted(found.afterPowerCuts)) << "a later cut found an older save";
+        EXPECT_EQ(found.afterPowerCuts.back(), turn) << "the save was not durable when it ended";
     }
 
     TestDisk disk{folder / "data"};
@@ -104,11 +118,9 @@ TEST_F(PowerCut, AtEveryStepOfASaveOrOfTheStartThatFinishesItLeavesTheOldSaveOrT
     EXPECT_TRUE(PlayTurn(2));
     const std::vector<Moment> save = disk.TakeMoments();
     ASSERT_FALSE(save.empty());
-    const std::vector<int> turnsAfterPowerCuts = CutAfterEach(save);
-    if (HasFailure()) return;
-    EXPECT_TRUE(std::ranges::is_sorted(turnsAfterPowerCuts)) << "a later cut found the old save";
-    EXPECT_EQ(turnsAfterPowerCuts.front(), 1);
-    EXPECT_EQ(turnsAfterPowerCuts.back(), 2) << "the save was not durable when it ended";
+    const Found found = CutAfterEach(save, 2);
+    EXPECT_EQ(found.afterPowerCuts.front(), 1);
+    ExpectDurable(found, 2);
 }
 
 // The nth sync of a folder fails.
@@ -132,51 +144,89 @@ TestDisk::Cue RefusingToTakeBackTheList(fs::path list) {
 
 class RefusedSync : public PowerCut {
 protected:
-    // From turn 1, plays turn 2 on a disk that refuses what the cue refuses. The save fails and says why, a cut at
-    // once or at any later step of the failing save leaves one of the two saves whole, and the next save writes all of
-    // it. Gives false, and changes nothing, where the save refused nothing.
-    bool RefuseTurnTwo(TestDisk::Cue refusing) {
-        StartFrom(turnOne);
-        disk.TakeMoments();
-        std::vector<Moment> beforeRefusal;
+    // On a disk that refuses what the cue refuses, plays turn 2 from turn 1, or, given a save of turn 2 that a kill cut
+    // short, starts on it. That fails and says why, and the game plays on from turn 2. A cut at once or at any later
+    // step leaves one save whole, and so does a cut in the next save, which writes all of it. Gives the turn that a
+    // kill at once leaves, or nothing, where the disk refused nothing.
+    std::optional<int> Refuse(TestDisk::Cue refusing, const TestDisk::Files* cutSave = nullptr) {
+        const TestDisk::Files& from = cutSave ? *cutSave : turnOne;
+        if (cutSave) {
+            disk.Restore(from);
+        } else {
+            StartFrom(from);
+            disk.TakeMoments();
+        }
+        // A refused call changes nothing, and leaves no moment of its own: what a cut leaves then is what the call
+        // before it left.
+        std::optional<Moment> atRefusal;
         disk.FailWhen([&](TestDisk::Call call, const fs::path& on) {
             const int error = refusing(call, on);
-            if (error != 0 && beforeRefusal.empty()) {
-                beforeRefusal = disk.TakeMoments();  // A refused call changes nothing, and leaves no moment of its own.
+            if (error != 0 && !atRefusal) {
+                const std::vector<Moment> before = disk.TakeMoments();
+                atRefusal = before.empty() ? Moment{"nothing", from, from, from} : before.back();
                 disk.Record();
             }
             return error;
         });
         disk.Record();
-        const bool isSaved = PlayTurn(2);
+        if (cutSave) Restart();
+        const bool isDone = cutSave ? SaveBatch::Instance().Failure() == SaveFailure::None : PlayTurn(2);
         disk.FailWhen({});
-        std::vector<Moment> save = disk.TakeMoments();
-        if (beforeRefusal.empty()) {
-            EXPECT_TRUE(isSaved);
-            return false;
+        std::vector<Moment> refused = disk.TakeMoments();
+        if (!atRefusal) {
+            EXPECT_TRUE(isDone);
+            return std::nullopt;
         }
-        EXPECT_FALSE(isSaved);
+        refused.insert(refused.begin(), *atRefusal);
+        EXPECT_FALSE(isDone);
         EXPECT_EQ(SaveBatch::Instance().Failure(), SaveFailure::Unwritable);
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Input/output error")));
+        EXPECT_EQ(Data().Gold(), 2);
 
-        EXPECT_TRUE(Data().SaveData(false));
-        EXPECT_EQ(TurnAfterRestart(), 2) << "the next save did not write all of it";
+        disk.Record();
+        EXPECT_TRUE(PlayTurn(3));
+        const std::vector<Moment> next = disk.TakeMoments();
+        EXPECT_EQ(TurnAfterRestart(), 3) << "the next save did not write all of it";
 
-        save.insert(save.begin(), beforeRefusal.back());
-        CutAfterEach(save);
-        return true;
+        Found found;
+        {
+            SCOPED_TRACE("cut in the refused step");
+            found = CutAfterEach(refused, 2);
+        }
+        SCOPED_TRACE("cut in the next save");
+        ExpectDurable(CutAfterEach(next, 3), 3);
+        return found.afterKills.front();
     }
 };
 
-TEST_F(RefusedSync, OfAnyFolderFailsTheSaveAndACutAfterItLeavesOneSaveWhole) {
+// Each folder sync of a save is refused in turn. Before the list goes down, a kill leaves the old save; after it, the
+// new one.
+TEST_F(RefusedSync, OfAnyFolderInASaveFailsItAndACutAfterItLeavesOneSaveWhole) {
+    std::vector<int> turnsAfterKills;
+    for (int refused = 1; !HasFailure(); ++refused) {
+        SCOPED_TRACE(fmt::format("folder sync {} of the save refused", refused));
+        const std::optional<int> turn = Refuse(RefusingFolderSync(refused));
+        if (!turn) break;
+        turnsAfterKills.push_back(*turn);
+    }
+    EXPECT_THAT(turnsAfterKills, testing::IsSupersetOf({1, 2})) << "refused on both sides of the list";
+    SCOPED_TRACE("the list's folder sync and its removal refused");
+    EXPECT_TRUE(Refuse(RefusingToTakeBackTheList(folder / "data/unfinished-save.txt")));
+}
+
+// A save cut short after its list was down, and each folder sync of the start that finishes it refused in turn.
+TEST_F(RefusedSync, OfAnyFolderInAStartThatFinishesACutSaveFailsItAndACutAfterItLeavesOneSaveWhole) {
+    disk.Record();
+    EXPECT_TRUE(PlayTurn(2));
+    const std::vector<Moment> save = disk.TakeMoments();
+    const auto listed = std::ranges::find(save, "rename onto unfinished-save.txt", &Moment::after);
+    ASSERT_NE(listed, save.end());
     int refused = 1;
     for (; !HasFailure(); ++refused) {
-        SCOPED_TRACE(fmt::format("folder sync {} of the save refused", refused));
-        if (!RefuseTurnTwo(RefusingFolderSync(refused))) break;
+        SCOPED_TRACE(fmt::format("folder sync {} of the start refused", refused));
+        if (!Refuse(RefusingFolderSync(refused), &listed->kept)) break;
     }
-    EXPECT_GT(refused, 4) << "too few folder syncs";
-    SCOPED_TRACE("the list's folder sync and its removal refused");
-    EXPECT_TRUE(RefuseTurnTwo(RefusingToTakeBackTheList(folder / "data/unfinished-save.txt")));
+    EXPECT_GT(refused, 1) << "the start synced no folder";
 }
 
 }  // namespace

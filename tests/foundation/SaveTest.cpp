@@ -389,6 +389,19 @@ TEST_F(Save, AListOfUnfinishedRenamesThatLeadsOutOfTheDataFolderIsIgnored) {
 }
 
 // Only the data file holds back the save while it cannot be opened.
+// A folder that the list names and that was removed since holds no rename to finish, and keeps no save from the disk.
+TEST_F(Save, ACutSaveIsFinishedWhenAFolderItNamesWasRemovedSince) {
+    Data().SetGold(5);
+    ASSERT_TRUE(Data().SaveData(false));
+    const std::string five = Read("data.dat");
+    Data().SetGold(1);
+    ASSERT_TRUE(Data().SaveData(false));
+    Write("data.dat.tmp", five);
+    Write("unfinished-save.txt", "data.dat\nGameEvent/Removed/turn.json\n");
+    EXPECT_EQ(Restart().Gold(), 5);
+    EXPECT_FALSE(std::filesystem::exists(DataPath("unfinished-save.txt")));
+}
+
 TEST_F(Save, AFileBesideTheDataFileThatCannotBeOpenedIsLeftAloneAndTheRestIsSaved) {
     std::filesystem::create_symlink("beside.json", DataPath("beside.json"));
     SaveFile beside("beside.json", SaveFile::Format::PlainJson);

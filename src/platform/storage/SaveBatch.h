@@ -1,6 +1,6 @@
-// The files of one save, replaced together by a SaveWriter. When any of them cannot be written, none is replaced and
-// all of them wait for the next save, so a file that keeps failing holds back the others rather than let them disagree
-// with it on disk.
+// The files of one save, replaced together by a SaveWriter. When any of them cannot be written, none is replaced, or
+// all are but not for sure, and all of them wait for the next save: a file that keeps failing holds back the others
+// rather than let them disagree with it on disk.
 #pragma once
 
 #include <filesystem>

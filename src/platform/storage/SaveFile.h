@@ -33,8 +33,9 @@ public:
         return record;
     }
 
-    // Writes the save that the file is part of. A failure is logged, keeps every old file and gives false; what was
-    // saved waits for the next save. Inside a SaveBatch::Together it only waits, and gives true.
+    // Writes the save that the file is part of. A failure is logged and gives false, and what was saved waits for the
+    // next save. It keeps every old file, or, where only the last syncs failed, the new ones in place of all of them.
+    // Inside a SaveBatch::Together it only waits, and gives true.
     template <class T>
     bool Save(const T& record) {
         return SaveText(ToJson(record), Then::Commit);

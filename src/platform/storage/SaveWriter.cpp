@@ -1,8 +1,6 @@
 #include "platform/storage/SaveWriter.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <set>
 
 #include "engine/Engine.h"
@@ -121,8 +119,8 @@ SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files)
     }
     if (const int error = ReplaceFile(ListPath(), ListOf(files)); error != 0) {
         // A list that is in place but may not last goes first, for good: a cut while the files it names go would
-        // leave it naming some of them. Where it cannot go, they stay beside it, and the next save or start renames
-        // them all.
+        // leave it naming some of them. Where it may not have gone for good, they stay: the next save or start renames
+        // them all if it is still there, and otherwise syncs its removal before anything else.
         if (RemoveList() == 0) RemoveTemporaries(written);
         return {error, ListPath()};
     }
@@ -145,20 +143,31 @@ SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files, co
     return {};
 }
 
-// The files renamed before the save was cut short count too: their folders may not have been synced since.
 SaveWriter::Outcome SaveWriter::Finish() const {
     const std::optional<std::string> text = Resources::ReadFile(ListPath());
-    if (!text) return {};
-    const auto named = ReadList(*text);
+    const auto named = text ? ReadList(*text) : std::vector<fs::path>();
     if (!named) {
         Log::Error("{} names a file outside the data folder. It is removed, and no file is renamed", kListName);
         if (const int error = RemoveList(); error != 0) return {error, ListPath()};
         return {};
     }
     std::vector<fs::path> waiting;
-    std::ranges::copy_if(*named, std::back_inserter(waiting), Waits);
+    std::vector<fs::path> there;  // renamed, or waiting to be; a folder removed since holds no rename to sync
+    for (const fs::path& file : *named) {
+        std::error_code ignored;
+        if (Waits(file)) waiting.push_back(file);
+        if (Waits(file) || fs::exists(file, ignored)) there.push_back(file);
+    }
+    // A list must last before its renames are made, and the removal of the one before it must before new files wait
+    // beside the names that it held. Neither may have, where a sync failed or the game was killed.
+    if (Outcome synced = SyncAll({DataFolder()}); synced.error != 0) {
+        synced.unfinished = waiting;
+        return synced;
+    }
+    if (!text) return {};
     Log::Info("Finishing a save that was cut short: {} files to rename", waiting.size());
-    return RenameAll(waiting, FoldersOf(*named));
+    // The files renamed before the save was cut short count too: their folders may not have been synced since.
+    return RenameAll(waiting, FoldersOf(there));
 }
 
 }  // namespace zestora
