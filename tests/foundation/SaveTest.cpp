@@ -334,6 +334,26 @@ TEST_F(CutShortSave, ARefusedSyncFailsTheSaveUnlessTheFileSystemCannotSyncFolder
     }
 }
 
+// However the data folder is named, the save syncs the folders within it and none above it, which the player may not
+// be allowed to open. A data folder removed while the game runs is made again by the next save.
+TEST_F(CutShortSave, TheDataFolderIsSyncedAndNothingAboveItAndOneRemovedIsMadeAgain) {
+    const std::filesystem::path data = folder / "data";
+    disk.FailWhen([&data](TestDisk::Call call, const std::filesystem::path& on) {
+        const bool isAbove = *on.lexically_relative(data).begin() == "..";
+        return call == TestDisk::Call::Sync && isAbove ? EACCES : 0;
+    });
+    dataDir = folder / "data/";
+    Restart();
+    for (const int turn : {2, 3}) {
+        if (turn == 3) std::filesystem::remove_all(data);
+        Data().SetGold(turn);
+        Prefs().SetInt("turn", turn);
+        EXPECT_TRUE(beside.Save(Beside{turn}));
+        Restart();
+        ExpectTurn(turn);
+    }
+}
+
 // One save of all that is saved while a Together lives, written as the last one ends.
 TEST_F(CutShortSave, WhatIsSavedWhileATogetherLivesIsWrittenWhenTheLastOneEnds) {
     // Alone in a Together: a file beside the data file, then the preferences.
@@ -388,7 +408,6 @@ TEST_F(Save, AListOfUnfinishedRenamesThatLeadsOutOfTheDataFolderIsIgnored) {
     }
 }
 
-// Only the data file holds back the save while it cannot be opened.
 // A folder that the list names and that was removed since holds no rename to finish, and keeps no save from the disk.
 TEST_F(Save, ACutSaveIsFinishedWhenAFolderItNamesWasRemovedSince) {
     Data().SetGold(5);
@@ -402,6 +421,7 @@ TEST_F(Save, ACutSaveIsFinishedWhenAFolderItNamesWasRemovedSince) {
     EXPECT_FALSE(std::filesystem::exists(DataPath("unfinished-save.txt")));
 }
 
+// Only the data file holds back the save while it cannot be opened.
 TEST_F(Save, AFileBesideTheDataFileThatCannotBeOpenedIsLeftAloneAndTheRestIsSaved) {
     std::filesystem::create_symlink("beside.json", DataPath("beside.json"));
     SaveFile beside("beside.json", SaveFile::Format::PlainJson);

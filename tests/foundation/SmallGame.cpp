@@ -58,7 +58,7 @@ SmallGame::~SmallGame() {
 void SmallGame::Boot() {
     engine.reset();
     AppOptions options;
-    options.engine = {.assetDirs = {folder / "assets"}, .dataDir = folder / "data", .virtualNow = now};
+    options.engine = {.assetDirs = {folder / "assets"}, .dataDir = dataDir, .virtualNow = now};
     std::filesystem::create_directories(options.engine.dataDir);
     engine = std::make_unique<Engine>(options.engine);
     WireFoundation(Scenes::Persistent().AddChild("Managers"), options);

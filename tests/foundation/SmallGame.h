@@ -46,6 +46,7 @@ protected:
     DateTime now = std::chrono::sys_days(std::chrono::year(2027) / 3 / 1) + std::chrono::hours(10);  // at Boot()
     TempDir temporary;
     const std::filesystem::path& folder = temporary.Path();
+    std::filesystem::path dataDir = folder / "data";  // as the player named it, at Boot()
     std::unique_ptr<Engine> engine;
 
 private:

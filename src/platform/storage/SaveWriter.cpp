@@ -34,14 +34,18 @@ std::set<fs::path> FoldersOf(const std::vector<fs::path>& files) {
     return folders;
 }
 
+// The data folder, or one within it, however the data folder was named.
+bool IsInDataFolder(const fs::path& folder) {
+    const fs::path name = folder.lexically_relative(DataFolder());
+    return !name.empty() && *name.begin() != "..";
+}
+
 // The same, and those between them and the data folder, which a write may have made.
 std::set<fs::path> FoldersUpTo(const std::vector<fs::path>& files) {
     std::set<fs::path> folders;
     for (const fs::path& file : files) {
         fs::path folder = file.parent_path();
-        while (folders.insert(folder).second && folder != DataFolder() && folder.has_relative_path()) {
-            folder = folder.parent_path();
-        }
+        while (IsInDataFolder(folder) && folders.insert(folder).second) folder = folder.parent_path();
     }
     return folders;
 }
@@ -96,6 +100,9 @@ int RemoveList() {
 }  // namespace
 
 SaveWriter::Outcome SaveWriter::Write(const std::vector<File>& files) const {
+    // The removal of the last list must last before new files wait beside the names that it held. It may not have,
+    // where its sync failed or the game was killed. A data folder that is not there holds no list.
+    if (const int error = SyncFolder(DataFolder()); error != 0 && error != ENOENT) return {error, DataFolder()};
     std::vector<fs::path> paths;
     for (const File& file : files) paths.push_back(file.path);
     Outcome outcome = WriteTemporaries(files);
@@ -145,7 +152,8 @@ SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files, co
 
 SaveWriter::Outcome SaveWriter::Finish() const {
     const std::optional<std::string> text = Resources::ReadFile(ListPath());
-    const auto named = text ? ReadList(*text) : std::vector<fs::path>();
+    if (!text) return {};
+    const auto named = ReadList(*text);
     if (!named) {
         Log::Error("{} names a file outside the data folder. It is removed, and no file is renamed", kListName);
         if (const int error = RemoveList(); error != 0) return {error, ListPath()};
@@ -158,14 +166,12 @@ SaveWriter::Outcome SaveWriter::Finish() const {
         if (Waits(file)) waiting.push_back(file);
         if (Waits(file) || fs::exists(file, ignored)) there.push_back(file);
     }
-    // A list must last before its renames are made, and the removal of the one before it must before new files wait
-    // beside the names that it held. Neither may have, where a sync failed or the game was killed.
+    Log::Info("Finishing a save that was cut short: {} files to rename", waiting.size());
+    // The list must last before its renames are made. It may not have, where its sync failed or the game was killed.
     if (Outcome synced = SyncAll({DataFolder()}); synced.error != 0) {
         synced.unfinished = waiting;
         return synced;
     }
-    if (!text) return {};
-    Log::Info("Finishing a save that was cut short: {} files to rename", waiting.size());
     // The files renamed before the save was cut short count too: their folders may not have been synced since.
     return RenameAll(waiting, FoldersOf(there));
 }

@@ -26,7 +26,7 @@ public:
         std::vector<std::filesystem::path> unfinished;  // written and listed, but not yet renamed
     };
 
-    // Replaces the files in their order.
+    // Replaces the files in their order, once Finish has finished the save before, if it was cut short.
     Outcome Write(const std::vector<File>& files) const;
     // Finishes the renames that an earlier save left, if any.
     Outcome Finish() const;
