@@ -30,6 +30,8 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 
+FileId IdOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
 // What each fsync in this program was called on.
 std::vector<FileId> synced;
 
@@ -38,7 +40,7 @@ std::vector<FileId> synced;
 // Stand in for the C library's own in this program.
 extern "C" int fsync(int descriptor) {
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0) synced.push_back({status.st_dev, status.st_ino});
+    if (::fstat(descriptor, &status) == 0) synced.push_back(IdOf(status));
     return static_cast<int>(::syscall(SYS_fsync, descriptor));
 }
 
@@ -55,7 +57,7 @@ namespace {
 FileId IdOf(const std::filesystem::path& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return {status.st_dev, status.st_ino};
+    return ::IdOf(status);
 }
 
 TEST(Disk, ASyncReachesTheVeryFileOrFolderItNames) {

@@ -163,15 +163,13 @@ SaveWriter::Outcome SaveWriter::Finish() const {
     std::vector<fs::path> there;  // renamed, or waiting to be; a folder removed since holds no rename to sync
     for (const fs::path& file : *named) {
         std::error_code ignored;
-        if (Waits(file)) waiting.push_back(file);
-        if (Waits(file) || fs::exists(file, ignored)) there.push_back(file);
+        const bool waits = Waits(file);
+        if (waits) waiting.push_back(file);
+        if (waits || fs::exists(file, ignored)) there.push_back(file);
     }
     Log::Info("Finishing a save that was cut short: {} files to rename", waiting.size());
     // The list must last before its renames are made. It may not have, where its sync failed or the game was killed.
-    if (Outcome synced = SyncAll({DataFolder()}); synced.error != 0) {
-        synced.unfinished = waiting;
-        return synced;
-    }
+    if (const int error = SyncFolder(DataFolder()); error != 0) return {error, DataFolder(), waiting};
     // The files renamed before the save was cut short count too: their folders may not have been synced since.
     return RenameAll(waiting, FoldersOf(there));
 }
