@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/storage/Files.h"
+
 namespace zestora {
 namespace {
 
@@ -26,9 +28,8 @@ DataFolderError::DataFolderError(Reason why, const std::filesystem::path& where,
 
 DataFolder::DataFolder(const std::filesystem::path& folder) {
     const auto unusable = [&](const std::string& detail) { return DataFolderError(Reason::Unusable, folder, detail); };
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw unusable(error.message());
+    // Made as every folder of the save is, so that the first save makes it last.
+    if (const int error = MakeFolders(folder); error != 0) throw unusable(std::strerror(error));
     if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) throw unusable(std::strerror(errno));
     lock = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     if (lock < 0) throw unusable(std::strerror(errno));

@@ -1,8 +1,11 @@
 // A save cut short at any step, by a power cut or by a kill, leaves the old save or the new one whole, and so does a
-// start cut short as it finishes such a save. So does a save that fails as the disk refuses to sync a folder.
+// start cut short as it finishes such a save. So does a save that fails as the disk refuses to sync a folder, or to put
+// down the list of its files. A save that the first start called written outlasts a power cut.
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "platform/storage/SaveBatch.h"
@@ -227,6 +230,95 @@ TEST_F(RefusedSync, OfAnyFolderInAStartThatFinishesACutSaveFailsItAndACutAfterIt
         if (!Refuse(RefusingFolderSync(refused), &listed->kept)) break;
     }
     EXPECT_GT(refused, 1) << "the start synced no folder";
+}
+
+using RefusedRename = RefusedSync;
+
+// Without its list down, a kill among the renames would leave a mix that nothing can finish.
+TEST_F(RefusedRename, OfTheListFailsTheSaveAndACutAfterItLeavesOneSaveWhole) {
+    EXPECT_TRUE(Refuse(TestDisk::FailOnce(TestDisk::Call::Rename, folder / "data/unfinished-save.txt")));
+}
+
+// The game makes its data folder, and the folders above it that are missing, at its first start; each lasts only once
+// the folder that holds it is synced. The disk here keeps track of the folder above them all, which the player made.
+class FirstStart : public SmallGame {
+protected:
+    FirstStart() {
+        engine.reset();
+        std::filesystem::remove_all(dataDir);
+        dataDir = folder / "games/zestora";
+    }
+
+    TestDisk disk{folder};
+};
+
+TEST_F(FirstStart, OnAFolderThatIsNotThereMakesEverySaveCalledWrittenOutlastAPowerCut) {
+    // Nothing above the player's folder is synced.
+    disk.FailWhen([this](TestDisk::Call call, const fs::path& on) {
+        return call == TestDisk::Call::Sync && *on.lexically_relative(folder).begin() == ".." ? EIO : 0;
+    });
+    disk.Record();
+    Restart();
+    std::vector<Moment> moments = disk.TakeMoments();
+    const std::size_t started = moments.size();  // the start's fresh save was called written with the last of these
+    ASSERT_TRUE(std::filesystem::exists(dataDir / "data.dat"));
+    disk.Record();
+    Data().SetGold(1);
+    ASSERT_TRUE(Data().SaveData(false));
+    std::ranges::move(disk.TakeMoments(), std::back_inserter(moments));
+    disk.FailWhen({});
+
+    int found = 0;
+    for (std::size_t step = 0; step < moments.size(); ++step) {
+        const Moment& moment = moments[step];
+        SCOPED_TRACE(fmt::format("a power cut after the start's or the save's {}", moment.after));
+        if (step + 1 >= started) {
+            const auto saved = moment.lasting.find("games/zestora/data.dat");
+            EXPECT_TRUE(saved != moment.lasting.end() && saved->second) << "a save called written was lost";
+        }
+        disk.Restore(moment.lasting);
+        const int gold = Restart().Gold();
+        EXPECT_GE(gold, found) << "a later cut found an older save";
+        found = gold;
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(found, 1);
+}
+
+// A refused sync of a folder that holds one the game made fails the save, and the next save makes it last. Where it
+// cannot be done at all, the game saves all the same.
+TEST_F(FirstStart, ARefusedSyncOfAFolderThatHoldsOneItMadeFailsTheSaveUnlessItCannotBeDone) {
+    const struct {
+        const char* holder;  // whose sync is refused, within the player's folder, or "" for that folder
+        int error;
+        bool isSaved;
+    } refusals[] = {
+        {"", EIO, false},  {"games", EIO, false}, {"", EINVAL, true},
+        {"", EBADF, true}, {"", EACCES, true},    {"games", EACCES, false},
+    };
+    for (const auto& [holder, error, isSaved] : refusals) {
+        SCOPED_TRACE(fmt::format("the sync of \"{}\" refused: {}", holder, std::strerror(error)));
+        engine.reset();
+        std::filesystem::remove_all(folder / "games");
+        const fs::path refused = *holder ? folder / holder : folder;
+        disk.FailWhen([&](TestDisk::Call call, const fs::path& on) {
+            return call == TestDisk::Call::Sync && on.lexically_normal() == refused ? error : 0;
+        });
+        Restart();
+        disk.FailWhen({});
+        EXPECT_EQ(SaveBatch::Instance().Failure(), isSaved ? SaveFailure::None : SaveFailure::Unwritable);
+        if (!isSaved) {
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(std::strerror(error))));
+        }
+
+        disk.Record();
+        Data().SetGold(1);
+        EXPECT_TRUE(Data().SaveData(false));
+        const std::vector<Moment> save = disk.TakeMoments();
+        ASSERT_FALSE(save.empty());
+        disk.Restore(save.back().lasting);
+        EXPECT_EQ(Restart().Gold(), 1) << "the next save did not last";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <cstring>
+#include <map>
 #include <random>
 
 #include "engine/core/Json.h"
@@ -334,8 +335,36 @@ TEST_F(CutShortSave, ARefusedSyncFailsTheSaveUnlessTheFileSystemCannotSyncFolder
     }
 }
 
+// A list that is there but cannot be read may name files that now hold half of each save. The start is told, writes
+// nothing over any file all the while it plays, and the first start that can read the list finishes the save.
+TEST_F(CutShortSave, AListThatCannotBeReadLeavesEveryFileAsItWasUntilAStartCanReadIt) {
+    PlayTurnThatFails(2, TestDisk::Call::Rename, "data.dat");  // beside.json is renamed, the rest waits
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    const auto everything = [this] {
+        std::map<std::filesystem::path, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
+            if (entry.is_regular_file()) files[entry.path()] = Resources::ReadFile(entry.path()).value_or("");
+        }
+        return files;
+    };
+    const auto before = everything();
+    disk.FailWhen(TestDisk::FailOnce(TestDisk::Call::Read, DataPath("unfinished-save.txt")));
+    Restart();
+    EXPECT_EQ(SaveBatch::Instance().Failure(), SaveFailure::Unwritable);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unfinished-save.txt cannot be read: Input/output error")));
+    Data().SetGold(3);
+    Prefs().SetInt("turn", 3);
+    EXPECT_FALSE(beside.Save(Beside{3}));
+    Prefs().Save();
+    EXPECT_EQ(everything(), before);
+
+    Restart();
+    ExpectTurn(2);
+}
+
 // However the data folder is named, the save syncs the folders within it and none above it, which the player may not
-// be allowed to open. A data folder removed while the game runs is made again by the next save.
+// be allowed to open, but for the one that holds a data folder that the game made. A data folder removed while the
+// game runs is made again by the next save.
 TEST_F(CutShortSave, TheDataFolderIsSyncedAndNothingAboveItAndOneRemovedIsMadeAgain) {
     const std::filesystem::path data = folder / "data";
     disk.FailWhen([&data](TestDisk::Call call, const std::filesystem::path& on) {

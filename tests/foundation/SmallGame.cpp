@@ -59,7 +59,7 @@ void SmallGame::Boot() {
     engine.reset();
     AppOptions options;
     options.engine = {.assetDirs = {folder / "assets"}, .dataDir = dataDir, .virtualNow = now};
-    std::filesystem::create_directories(options.engine.dataDir);
+    MakeFolders(options.engine.dataDir);  // as the game makes its data folder
     engine = std::make_unique<Engine>(options.engine);
     WireFoundation(Scenes::Persistent().AddChild("Managers"), options);
     engine->Frame(0);

@@ -1,5 +1,6 @@
-// The machine's own disk: what its calls reach, what a file that a killed save left beside another becomes, and a file
-// system that tells of a failed write only when the file is closed, as NFS does when a quota runs out.
+// The machine's own disk: what its calls reach, what a file that a killed save left beside another becomes, a file
+// system that tells of a failed write only when the file is closed, as NFS does when a quota runs out, and the folders
+// that a write makes.
 #include "platform/storage/Disk.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +70,49 @@ TEST(Disk, ASyncReachesTheVeryFileOrFolderItNames) {
         EXPECT_EQ(Disk::Current().Sync(path), 0);
         EXPECT_THAT(synced, testing::ElementsAre(IdOf(path))) << path;
     }
+}
+
+// A file or folder that cannot be opened is neither read nor synced, and says why: a game out of descriptors must not
+// take a save for durable.
+TEST(Disk, ACallOnWhatCannotBeOpenedGivesTheReason) {
+    const TempDir folder;
+    const std::filesystem::path missing = folder.Path() / "missing";
+    std::string bytes = "before";
+    EXPECT_EQ(Disk::Current().Sync(missing), ENOENT);
+    EXPECT_EQ(Disk::Current().Read(missing, bytes), ENOENT);
+    EXPECT_EQ(Disk::Current().Read(folder.Path(), bytes), EISDIR);
+
+    const std::string large(100000, 'x');
+    ASSERT_EQ(Disk::Current().Write(missing, large), 0);
+    EXPECT_EQ(Disk::Current().Read(missing, bytes), 0);
+    EXPECT_EQ(bytes, large);
+}
+
+// A file saved on its own, with a folder in its way that a rename cannot replace.
+TEST(Disk, AFileThatCannotTakeItsPlaceIsNotWrittenAndLeavesNothingBehind) {
+    const TempDir folder;
+    const std::filesystem::path file = folder.Path() / "demo_store.json";
+    std::filesystem::create_directories(file / "in-the-way");
+    std::vector<std::string> errors;
+    Log::SetErrorListener([&errors](const std::string& error) { errors.push_back(error); });
+    EXPECT_FALSE(WriteFileAtomically(file, "{}"));
+    Log::SetErrorListener({});
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("demo_store.json")));
+    EXPECT_TRUE(std::filesystem::is_directory(file / "in-the-way"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryOf(file)));
+}
+
+// Each folder that a write makes lasts once the folder that holds it is synced; the first one's holder is synced too,
+// and nothing above it.
+TEST(Disk, AWriteThatMakesFoldersSyncsTheFolderOfEachAndNothingAbove) {
+    const TempDir folder;
+    synced.clear();
+    ASSERT_TRUE(WriteFileAtomically(folder.Path() / "games/zestora/data.dat", "bytes"));
+    for (const char* made : {"games", "games/zestora"}) {
+        const std::filesystem::path holder = (folder.Path() / made).parent_path();
+        EXPECT_THAT(synced, testing::Contains(IdOf(holder))) << holder;
+    }
+    EXPECT_THAT(synced, testing::Not(testing::Contains(IdOf(folder.Path().parent_path()))));
 }
 
 // A kill in the midst of a save leaves its temporary files, and the next save writes over them.

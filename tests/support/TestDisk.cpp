@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 const char* Verb(TestDisk::Call call) {
     switch (call) {
+        case TestDisk::Call::Read: return "read";
         case TestDisk::Call::Write: return "write";
         case TestDisk::Call::Sync: return "sync";
         case TestDisk::Call::Rename: return "rename onto";
@@ -118,6 +119,11 @@ int TestDisk::Recorded(Call call, const fs::path& name, const std::vector<fs::pa
     const std::string after = fmt::format("{} {}", Verb(call), name.empty() ? "." : name.string());
     moments.push_back({after, Picture(lasting, lastingBytes), Picture(hurried, hurriedBytes), Picture(live, bytes)});
     return 0;
+}
+
+// A read changes nothing, and leaves no moment.
+int TestDisk::Read(const fs::path& file, std::string& bytes) {
+    return Make(Call::Read, file, [&] { return below.Read(file, bytes); }).error;
 }
 
 int TestDisk::Write(const fs::path& file, std::string_view bytes) {

@@ -19,7 +19,7 @@ namespace zestora {
 
 class TestDisk final : public Disk {
 public:
-    enum class Call { Write, Sync, Rename, Remove, MakeFolders };
+    enum class Call { Read, Write, Sync, Rename, Remove, MakeFolders };
     // Asked before each call, with the file it is on (for a rename, where it goes). An error number fails the call,
     // which then changes nothing.
     using Cue = std::function<int(Call, const std::filesystem::path&)>;
@@ -57,6 +57,7 @@ public:
     // Puts the files back as they stood at a moment, and takes all of them as lasting, as once the power is back.
     void Restore(const Files& files);
 
+    int Read(const std::filesystem::path& file, std::string& bytes) override;
     int Write(const std::filesystem::path& file, std::string_view bytes) override;
     int Sync(const std::filesystem::path& fileOrFolder) override;
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

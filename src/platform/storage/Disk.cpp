@@ -29,6 +29,22 @@ public:
 
 class MachineDisk final : public Disk {
 public:
+    int Read(const std::filesystem::path& file, std::string& bytes) override {
+        const Descriptor opened(file, O_RDONLY);
+        if (opened.id < 0) return errno;
+        bytes.clear();
+        char block[8192];
+        for (;;) {
+            const ssize_t read = ::read(opened.id, block, sizeof block);
+            if (read == 0) return 0;
+            if (read > 0) {
+                bytes.append(block, static_cast<std::size_t>(read));
+            } else if (errno != EINTR) {
+                return errno;
+            }
+        }
+    }
+
     int Write(const std::filesystem::path& file, std::string_view bytes) override {
         Descriptor opened(file, O_WRONLY | O_CREAT | O_TRUNC);
         if (opened.id < 0) return errno;

@@ -2,12 +2,31 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/storage/Disk.h"
 
 namespace zestora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders made whose holders have not been synced since; true where the holder was there before. A folder sorts
+// before those within it.
+std::map<fs::path, bool> madeFolders;
+
+// The folder itself, however it was named.
+fs::path FolderNamed(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    return normal.has_filename() || !normal.has_parent_path() ? normal : normal.parent_path();
+}
+
+fs::path HolderOf(const fs::path& folder) { return folder.has_parent_path() ? folder.parent_path() : fs::path("."); }
+
+}  // namespace
 
 std::filesystem::path TemporaryOf(const std::filesystem::path& path) { return path.string() + ".tmp"; }
 
@@ -15,7 +34,7 @@ std::filesystem::path DataPath(std::string_view name) { return Engine::Current()
 
 int WriteTemporary(const std::filesystem::path& path, std::string_view bytes) {
     Disk& disk = Disk::Current();
-    disk.MakeFolders(path.parent_path());  // A folder that cannot be made shows as a failed write below.
+    MakeFolders(path.parent_path());  // A folder that cannot be made shows as a failed write below.
     const std::filesystem::path temporary = TemporaryOf(path);
     int error = disk.Write(temporary, bytes);
     if (error == 0) error = disk.Sync(temporary);
@@ -32,6 +51,40 @@ int SyncFolder(const std::filesystem::path& folder) {
     return error == EINVAL || error == EBADF ? 0 : error;
 }
 
+int MakeFolders(const std::filesystem::path& folder) {
+    std::vector<fs::path> missing;  // from the lowest up
+    std::error_code ignored;
+    for (fs::path above = FolderNamed(folder); !above.empty() && !fs::exists(above, ignored);
+         above = above.parent_path()) {
+        missing.push_back(above);
+        if (above == above.parent_path()) break;
+    }
+    const int error = Disk::Current().MakeFolders(folder);
+    for (const fs::path& made : missing) {
+        if (fs::is_directory(made, ignored)) madeFolders.try_emplace(made, made == missing.back());
+    }
+    return error;
+}
+
+FolderSync SyncMadeFolders() {
+    while (!madeFolders.empty()) {
+        const auto [made, isHolderThePlayers] = *madeFolders.begin();
+        std::error_code ignored;
+        if (fs::exists(made, ignored)) {
+            const fs::path holder = HolderOf(made);
+            int error = SyncFolder(holder);
+            if (error == EACCES && isHolderThePlayers) {
+                Log::Warn("{} cannot be opened to make {} last: {}", holder.string(), made.filename().string(),
+                          std::strerror(error));
+                error = 0;
+            }
+            if (error != 0) return {error, holder};
+        }
+        madeFolders.erase(made);
+    }
+    return {};
+}
+
 int ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     int error = WriteTemporary(path, bytes);
     if (error == 0) error = ReplaceWithTemporary(path);
@@ -39,7 +92,8 @@ int ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
         RemoveTemporary(path);
         return error;
     }
-    return SyncFolder(path.parent_path());
+    if (error = SyncFolder(path.parent_path()); error != 0) return error;
+    return SyncMadeFolders().error;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

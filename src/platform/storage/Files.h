@@ -9,9 +9,9 @@ namespace zestora {
 // Where a file of that name lies in the data folder.
 std::filesystem::path DataPath(std::string_view name);
 
-// Writes a temporary file, syncs it and renames it over `path`, then syncs its folder; missing folders are made. A
-// failure is logged and gives false. It leaves the old file as it was, unless the last step failed: then the new file
-// is in place, but a power cut may take it away.
+// Writes a temporary file, syncs it and renames it over `path`, then syncs its folder, and the folders above it that
+// were made (see MakeFolders). A failure is logged and gives false. It leaves the old file as it was, unless the last
+// step failed: then the new file is in place, but a power cut may take it away.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // The same, unlogged: 0 or the error number.
 int ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
@@ -27,5 +27,18 @@ void RemoveTemporary(const std::filesystem::path& path);
 // A rename is durable only once its folder has been synced: 0 or the error number. Some file systems cannot sync a
 // folder at all, and say so with EINVAL or EBADF; that is no failure.
 int SyncFolder(const std::filesystem::path& folder);
+
+// Makes the folder, and those above it that are missing: 0 or the error number. A folder made lasts only once the
+// folder that holds it is synced, so each one made is kept in mind until SyncMadeFolders has done that.
+int MakeFolders(const std::filesystem::path& folder);
+struct FolderSync {
+    int error = 0;
+    std::filesystem::path folder;  // that could not be synced
+};
+// Syncs the folder that holds each folder made, from the highest down, and nothing above them. The holder of the
+// highest, which was there before, may be the player's: where it may not be opened (EACCES), that is logged as a
+// warning and no failure. A folder removed since needs nothing. Where a sync fails, it and those after it are still
+// kept in mind.
+FolderSync SyncMadeFolders();
 
 }  // namespace zestora

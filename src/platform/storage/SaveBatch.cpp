@@ -19,10 +19,18 @@ SaveFailure FailureOf(int error) {
 }  // namespace
 
 // A save that a crash cut short is finished before anything is loaded. Where that cannot be done, the game goes on from
-// that save all the same, and it waits to reach the disk.
+// that save all the same, and it waits to reach the disk. Where its list cannot be read, the files loaded may be half
+// of each save: nothing is written over them, and a start that can read it finishes the save.
 void SaveBatch::Awake() {
     const SaveWriter::Outcome left = writer.Finish();
     if (left.error == 0) return;
+    if (left.isListUnread) {
+        Log::Error("{} cannot be read: {}. Nothing is saved until the game starts again and can read it",
+                   left.file.string(), std::strerror(left.error));
+        Refuse(left.file);
+        MarkFailed(SaveFailure::Unwritable);
+        return;
+    }
     for (const std::filesystem::path& path : left.unfinished) {
         if (auto bytes = Resources::ReadFile(TemporaryOf(path))) waiting[path] = std::move(*bytes);
     }

@@ -1,11 +1,12 @@
 #include "platform/storage/SaveWriter.h"
 
 #include <cerrno>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/Files.h"
 
@@ -119,8 +120,13 @@ SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files)
         }
         written.push_back(file.path);
     }
-    // A temporary that a power cut could take away must not be on the list.
-    if (Outcome synced = SyncAll(FoldersUpTo(written)); synced.error != 0) {
+    // A temporary that a power cut could take away must not be on the list, nor a data folder made since the last save.
+    Outcome synced = SyncAll(FoldersUpTo(written));
+    if (synced.error == 0) {
+        const FolderSync made = SyncMadeFolders();
+        synced = {made.error, made.folder};
+    }
+    if (synced.error != 0) {
         RemoveTemporaries(written);
         return synced;
     }
@@ -151,9 +157,12 @@ SaveWriter::Outcome SaveWriter::RenameAll(const std::vector<fs::path>& files, co
 }
 
 SaveWriter::Outcome SaveWriter::Finish() const {
-    const std::optional<std::string> text = Resources::ReadFile(ListPath());
-    if (!text) return {};
-    const auto named = ReadList(*text);
+    std::string text;
+    if (const int error = Disk::Current().Read(ListPath(), text); error != 0) {
+        if (error == ENOENT) return {};
+        return {.error = error, .file = ListPath(), .isListUnread = true};
+    }
+    const auto named = ReadList(text);
     if (!named) {
         Log::Error("{} names a file outside the data folder. It is removed, and no file is renamed", kListName);
         if (const int error = RemoveList(); error != 0) return {error, ListPath()};

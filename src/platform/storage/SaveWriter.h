@@ -24,11 +24,13 @@ public:
         int error = 0;                                  // of the step that failed, or 0
         std::filesystem::path file;                     // or folder, that it failed on
         std::vector<std::filesystem::path> unfinished;  // written and listed, but not yet renamed
+        bool isListUnread = false;  // the list is there but could not be read: which files it names is not known
     };
 
     // Replaces the files in their order, once Finish has finished the save before, if it was cut short.
     Outcome Write(const std::vector<File>& files) const;
-    // Finishes the renames that an earlier save left, if any.
+    // Finishes the renames that an earlier save left, if any. A list that cannot be read fails it, and nothing is
+    // renamed.
     Outcome Finish() const;
 
 private:
