@@ -57,9 +57,10 @@ SmallGame::~SmallGame() {
 
 void SmallGame::Boot() {
     engine.reset();
+    dataFolder.reset();
     AppOptions options;
     options.engine = {.assetDirs = {folder / "assets"}, .dataDir = dataDir, .virtualNow = now};
-    MakeFolders(options.engine.dataDir);  // as the game makes its data folder
+    dataFolder.emplace(options.engine.dataDir);
     engine = std::make_unique<Engine>(options.engine);
     WireFoundation(Scenes::Persistent().AddChild("Managers"), options);
     engine->Frame(0);

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "app/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -47,6 +49,7 @@ protected:
     TempDir temporary;
     const std::filesystem::path& folder = temporary.Path();
     std::filesystem::path dataDir = folder / "data";  // as the player named it, at Boot()
+    std::optional<DataFolder> dataFolder;             // made and held at Boot(), as the game does
     std::unique_ptr<Engine> engine;
 
 private:

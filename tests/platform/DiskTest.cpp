@@ -103,8 +103,8 @@ TEST(Disk, AFileThatCannotTakeItsPlaceIsNotWrittenAndLeavesNothingBehind) {
 }
 
 // Each folder that a write makes lasts once the folder that holds it is synced; the first one's holder is synced too,
-// and nothing above it.
-TEST(Disk, AWriteThatMakesFoldersSyncsTheFolderOfEachAndNothingAbove) {
+// and nothing above it. A folder removed since needs nothing.
+TEST(Disk, AWriteThatMakesFoldersSyncsTheFolderThatHoldsEachAndNoneAboveOrRemoved) {
     const TempDir folder;
     synced.clear();
     ASSERT_TRUE(WriteFileAtomically(folder.Path() / "games/zestora/data.dat", "bytes"));
@@ -113,6 +113,11 @@ TEST(Disk, AWriteThatMakesFoldersSyncsTheFolderOfEachAndNothingAbove) {
         EXPECT_THAT(synced, testing::Contains(IdOf(holder))) << holder;
     }
     EXPECT_THAT(synced, testing::Not(testing::Contains(IdOf(folder.Path().parent_path()))));
+
+    // Folders made for a save that failed, and removed since, with the folder that held them.
+    ASSERT_EQ(MakeFolders(folder.Path() / "removed/GameEvent/Quests"), 0);
+    std::filesystem::remove_all(folder.Path() / "removed");
+    EXPECT_EQ(SyncMadeFolders().error, 0);
 }
 
 // A kill in the midst of a save leaves its temporary files, and the next save writes over them.

@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 // before those within it.
 std::map<fs::path, bool> madeFolders;
 
-// The folder itself, however it was named.
-fs::path FolderNamed(const fs::path& folder) {
-    const fs::path normal = folder.lexically_normal();
-    return normal.has_filename() || !normal.has_parent_path() ? normal : normal.parent_path();
-}
-
 fs::path HolderOf(const fs::path& folder) { return folder.has_parent_path() ? folder.parent_path() : fs::path("."); }
 
 }  // namespace
@@ -54,10 +48,8 @@ int SyncFolder(const std::filesystem::path& folder) {
 int MakeFolders(const std::filesystem::path& folder) {
     std::vector<fs::path> missing;  // from the lowest up
     std::error_code ignored;
-    for (fs::path above = FolderNamed(folder); !above.empty() && !fs::exists(above, ignored);
-         above = above.parent_path()) {
+    for (fs::path above = folder; !above.empty() && !fs::exists(above, ignored); above = above.parent_path()) {
         missing.push_back(above);
-        if (above == above.parent_path()) break;
     }
     const int error = Disk::Current().MakeFolders(folder);
     for (const fs::path& made : missing) {
