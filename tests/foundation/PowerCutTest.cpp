@@ -261,11 +261,12 @@ TEST_F(FirstStart, OnAFolderThatIsNotThereMakesEverySaveCalledWrittenOutlastAPow
     Restart();
     std::vector<Moment> moments = disk.TakeMoments();
     const std::size_t started = moments.size();  // the start's fresh save was called written with the last of these
-    ASSERT_TRUE(std::filesystem::exists(dataDir / "data.dat"));
+    const std::string fresh = Read("data.dat");
     disk.Record();
     Data().SetGold(1);
     ASSERT_TRUE(Data().SaveData(false));
     std::ranges::move(disk.TakeMoments(), std::back_inserter(moments));
+    const std::string turnOne = Read("data.dat");
     disk.FailWhen({});
 
     int found = 0;
@@ -274,7 +275,8 @@ TEST_F(FirstStart, OnAFolderThatIsNotThereMakesEverySaveCalledWrittenOutlastAPow
         SCOPED_TRACE(fmt::format("a power cut after the start's or the save's {}", moment.after));
         if (step + 1 >= started) {
             const auto saved = moment.lasting.find("games/zestora/data.dat");
-            EXPECT_TRUE(saved != moment.lasting.end() && saved->second) << "a save called written was lost";
+            ASSERT_TRUE(saved != moment.lasting.end() && saved->second) << "a save called written was lost";
+            EXPECT_THAT(saved->second->bytes, testing::AnyOf(fresh, turnOne));
         }
         disk.Restore(moment.lasting);
         const int gold = Restart().Gold();
@@ -286,23 +288,29 @@ TEST_F(FirstStart, OnAFolderThatIsNotThereMakesEverySaveCalledWrittenOutlastAPow
 }
 
 // A refused sync of a folder that holds one the game made fails the save, and the next save makes it last. Where it
-// cannot be done at all, the game saves all the same.
+// cannot be done at all, the game saves all the same, for as long as the power stays.
 TEST_F(FirstStart, ARefusedSyncOfAFolderThatHoldsOneItMadeFailsTheSaveUnlessItCannotBeDone) {
     const struct {
-        const char* holder;  // whose sync is refused, within the player's folder, or "" for that folder
+        const char* dataFolder;  // as the player named it, within the player's folder
+        const char* refused;     // the folder whose sync is refused, within the player's folder, or "" for that folder
         int error;
         bool isSaved;
     } refusals[] = {
-        {"", EIO, false},  {"games", EIO, false}, {"", EINVAL, true},
-        {"", EBADF, true}, {"", EACCES, true},    {"games", EACCES, false},
+        {"games/zestora", "", EIO, false},       {"games/zestora", "games", EIO, false},
+        {"games/zestora", "", EINVAL, true},     {"games/zestora", "", EBADF, true},
+        {"games/zestora", "", EACCES, true},     {"games/zestora", "games", EACCES, false},
+        {"games/../zestora/", "", EACCES, true},
     };
-    for (const auto& [holder, error, isSaved] : refusals) {
-        SCOPED_TRACE(fmt::format("the sync of \"{}\" refused: {}", holder, std::strerror(error)));
+    const auto same = [](const fs::path& one, const fs::path& other) {
+        return (one / "").lexically_normal() == (other / "").lexically_normal();
+    };
+    for (const auto& [dataFolder, refused, error, isSaved] : refusals) {
+        SCOPED_TRACE(fmt::format("{}, the sync of \"{}\" refused: {}", dataFolder, refused, std::strerror(error)));
         engine.reset();
-        std::filesystem::remove_all(folder / "games");
-        const fs::path refused = *holder ? folder / holder : folder;
+        disk.Restore({});  // as before the first start
+        dataDir = folder / dataFolder;
         disk.FailWhen([&](TestDisk::Call call, const fs::path& on) {
-            return call == TestDisk::Call::Sync && on.lexically_normal() == refused ? error : 0;
+            return call == TestDisk::Call::Sync && same(on, folder / refused) ? error : 0;
         });
         Restart();
         disk.FailWhen({});
@@ -316,7 +324,7 @@ TEST_F(FirstStart, ARefusedSyncOfAFolderThatHoldsOneItMadeFailsTheSaveUnlessItCa
         EXPECT_TRUE(Data().SaveData(false));
         const std::vector<Moment> save = disk.TakeMoments();
         ASSERT_FALSE(save.empty());
-        disk.Restore(save.back().lasting);
+        if (!isSaved) disk.Restore(save.back().lasting);
         EXPECT_EQ(Restart().Gold(), 1) << "the next save did not last";
     }
 }

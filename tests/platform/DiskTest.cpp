@@ -114,6 +114,8 @@ TEST(Disk, AWriteThatMakesFoldersSyncsTheFolderThatHoldsEachAndNoneAboveOrRemove
     }
     EXPECT_THAT(synced, testing::Not(testing::Contains(IdOf(folder.Path().parent_path()))));
 
+    EXPECT_EQ(MakeFolders(folder.Path() / "games/zestora/data.dat"), ENOTDIR);
+
     // Folders made for a save that failed, and removed since, with the folder that held them.
     ASSERT_EQ(MakeFolders(folder.Path() / "removed/GameEvent/Quests"), 0);
     std::filesystem::remove_all(folder.Path() / "removed");

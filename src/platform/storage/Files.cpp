@@ -18,6 +18,12 @@ namespace fs = std::filesystem;
 // before those within it.
 std::map<fs::path, bool> madeFolders;
 
+// The folder itself, however it was named: "games/../zestora/" is "zestora".
+fs::path FolderNamed(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
 fs::path HolderOf(const fs::path& folder) { return folder.has_parent_path() ? folder.parent_path() : fs::path("."); }
 
 }  // namespace
@@ -48,9 +54,11 @@ int SyncFolder(const std::filesystem::path& folder) {
 int MakeFolders(const std::filesystem::path& folder) {
     std::vector<fs::path> missing;  // from the lowest up
     std::error_code ignored;
-    for (fs::path above = folder; !above.empty() && !fs::exists(above, ignored); above = above.parent_path()) {
+    for (fs::path above = FolderNamed(folder); !above.empty() && !fs::exists(above, ignored);
+         above = above.parent_path()) {
         missing.push_back(above);
     }
+    if (missing.empty()) return folder.empty() || fs::is_directory(folder, ignored) ? 0 : ENOTDIR;
     const int error = Disk::Current().MakeFolders(folder);
     for (const fs::path& made : missing) {
         if (fs::is_directory(made, ignored)) madeFolders.try_emplace(made, made == missing.back());
@@ -58,7 +66,7 @@ int MakeFolders(const std::filesystem::path& folder) {
     return error;
 }
 
-FolderSync SyncMadeFolders() {
+DiskError SyncMadeFolders() {
     while (!madeFolders.empty()) {
         const auto [made, isHolderThePlayers] = *madeFolders.begin();
         std::error_code ignored;
@@ -77,21 +85,19 @@ FolderSync SyncMadeFolders() {
     return {};
 }
 
-int ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+DiskError ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     int error = WriteTemporary(path, bytes);
     if (error == 0) error = ReplaceWithTemporary(path);
-    if (error != 0) {
-        RemoveTemporary(path);
-        return error;
-    }
-    if (error = SyncFolder(path.parent_path()); error != 0) return error;
-    return SyncMadeFolders().error;
+    if (error != 0) RemoveTemporary(path);
+    if (error == 0) error = SyncFolder(path.parent_path());
+    if (error != 0) return {error, path};
+    return SyncMadeFolders();
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const int error = ReplaceFile(path, bytes);
-    if (error != 0) Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
-    return error == 0;
+    const DiskError failed = ReplaceFile(path, bytes);
+    if (failed.error != 0) Log::Error("Cannot write {}: {}", failed.on.string(), std::strerror(failed.error));
+    return failed.error == 0;
 }
 
 }  // namespace zestora

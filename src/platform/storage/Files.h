@@ -1,4 +1,5 @@
-// Whole files in the data folder, replaced so that a crash never leaves half of one.
+// Whole files in the data folder, replaced so that a crash never leaves half of one. Calls must not overlap: the game
+// makes them on its own thread, and the development server one request at a time.
 #pragma once
 
 #include <filesystem>
@@ -9,12 +10,18 @@ namespace zestora {
 // Where a file of that name lies in the data folder.
 std::filesystem::path DataPath(std::string_view name);
 
-// Writes a temporary file, syncs it and renames it over `path`, then syncs its folder, and the folders above it that
-// were made (see MakeFolders). A failure is logged and gives false. It leaves the old file as it was, unless the last
+// Writes a temporary file, syncs it and renames it over `path`, then syncs its folder, and the holders of every folder
+// made since (see MakeFolders). A failure is logged and gives false. It leaves the old file as it was, unless the last
 // step failed: then the new file is in place, but a power cut may take it away.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-// The same, unlogged: 0 or the error number.
-int ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// An error number, or 0, and the file or folder that the step failed on.
+struct DiskError {
+    int error = 0;
+    std::filesystem::path on;
+};
+// The same as WriteFileAtomically, unlogged. It fails on the file, or on the holder of a folder made.
+DiskError ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Where the new bytes of `path` wait, beside it, until they replace it.
 std::filesystem::path TemporaryOf(const std::filesystem::path& path);
@@ -31,14 +38,10 @@ int SyncFolder(const std::filesystem::path& folder);
 // Makes the folder, and those above it that are missing: 0 or the error number. A folder made lasts only once the
 // folder that holds it is synced, so each one made is kept in mind until SyncMadeFolders has done that.
 int MakeFolders(const std::filesystem::path& folder);
-struct FolderSync {
-    int error = 0;
-    std::filesystem::path folder;  // that could not be synced
-};
 // Syncs the folder that holds each folder made, from the highest down, and nothing above them. The holder of the
 // highest, which was there before, may be the player's: where it may not be opened (EACCES), that is logged as a
 // warning and no failure. A folder removed since needs nothing. Where a sync fails, it and those after it are still
 // kept in mind.
-FolderSync SyncMadeFolders();
+DiskError SyncMadeFolders();
 
 }  // namespace zestora

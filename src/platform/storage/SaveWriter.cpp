@@ -120,22 +120,19 @@ SaveWriter::Outcome SaveWriter::WriteTemporaries(const std::vector<File>& files)
         }
         written.push_back(file.path);
     }
-    // A temporary that a power cut could take away must not be on the list, nor a data folder made since the last save.
-    Outcome synced = SyncAll(FoldersUpTo(written));
-    if (synced.error == 0) {
-        const FolderSync made = SyncMadeFolders();
-        synced = {made.error, made.folder};
-    }
-    if (synced.error != 0) {
+    // A temporary that a power cut could take away must not be on the list.
+    if (Outcome synced = SyncAll(FoldersUpTo(written)); synced.error != 0) {
         RemoveTemporaries(written);
         return synced;
     }
-    if (const int error = ReplaceFile(ListPath(), ListOf(files)); error != 0) {
+    // Putting the list down also syncs the holder of each folder made, the data folder among them: a power cut before
+    // that may take the folder away, with the list and all the temporaries in it.
+    if (const DiskError failed = ReplaceFile(ListPath(), ListOf(files)); failed.error != 0) {
         // A list that is in place but may not last goes first, for good: a cut while the files it names go would
         // leave it naming some of them. Where it may not have gone for good, they stay: the next save or start renames
         // them all if it is still there, and otherwise syncs its removal before anything else.
         if (RemoveList() == 0) RemoveTemporaries(written);
-        return {error, ListPath()};
+        return {failed.error, failed.on};
     }
     return {};
 }
