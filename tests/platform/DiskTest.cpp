@@ -114,7 +114,18 @@ TEST(Disk, AWriteThatMakesFoldersSyncsTheFolderThatHoldsEachAndNoneAboveOrRemove
     }
     EXPECT_THAT(synced, testing::Not(testing::Contains(IdOf(folder.Path().parent_path()))));
 
-    EXPECT_EQ(MakeFolders(folder.Path() / "games/zestora/data.dat"), ENOTDIR);
+    EXPECT_NE(MakeFolders(folder.Path() / "games/zestora/data.dat"), 0);
+
+    // Named through a folder that is not there yet, or through a link, as the player may name the data folder.
+    const std::filesystem::path through = folder.Path() / "nothere/../games";
+    EXPECT_EQ(MakeFolders(through), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(through));
+    std::filesystem::create_directories(folder.Path() / "elsewhere/deeper");
+    std::filesystem::create_directory_symlink("elsewhere/deeper", folder.Path() / "link");
+    synced.clear();
+    EXPECT_EQ(MakeFolders(folder.Path() / "link/../fresh"), 0);
+    EXPECT_EQ(SyncMadeFolders().error, 0);
+    EXPECT_THAT(synced, testing::ElementsAre(IdOf(folder.Path() / "elsewhere")));
 
     // Folders made for a save that failed, and removed since, with the folder that held them.
     ASSERT_EQ(MakeFolders(folder.Path() / "removed/GameEvent/Quests"), 0);

@@ -18,10 +18,13 @@ namespace fs = std::filesystem;
 // before those within it.
 std::map<fs::path, bool> madeFolders;
 
-// The folder itself, however it was named: "games/../zestora/" is "zestora".
+// The folder itself, where the system finds it however it was named: a link is followed, and "games/../zestora/" is
+// "zestora" once the missing "games" is made.
 fs::path FolderNamed(const fs::path& folder) {
-    const fs::path normal = folder.lexically_normal();
-    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+    std::error_code failed;
+    fs::path named = fs::weakly_canonical(folder, failed);
+    if (failed) named = folder.lexically_normal();
+    return named.has_filename() || named == named.root_path() ? named : named.parent_path();
 }
 
 fs::path HolderOf(const fs::path& folder) { return folder.has_parent_path() ? folder.parent_path() : fs::path("."); }
@@ -52,13 +55,13 @@ int SyncFolder(const std::filesystem::path& folder) {
 }
 
 int MakeFolders(const std::filesystem::path& folder) {
-    std::vector<fs::path> missing;  // from the lowest up
     std::error_code ignored;
+    if (folder.empty() || fs::is_directory(folder, ignored)) return 0;
+    std::vector<fs::path> missing;  // from the lowest up
     for (fs::path above = FolderNamed(folder); !above.empty() && !fs::exists(above, ignored);
          above = above.parent_path()) {
         missing.push_back(above);
     }
-    if (missing.empty()) return folder.empty() || fs::is_directory(folder, ignored) ? 0 : ENOTDIR;
     const int error = Disk::Current().MakeFolders(folder);
     for (const fs::path& made : missing) {
         if (fs::is_directory(made, ignored)) madeFolders.try_emplace(made, made == missing.back());
