@@ -9,7 +9,6 @@
 #include <random>
 #include <thread>
 
-#include "engine/core/Resources.h"
 #include "foundation/shell/SceneController.h"
 #include "platform/Preferences.h"
 #include "playtest/staging/Staging.h"
@@ -116,13 +115,10 @@ struct HardUse : GameTest {
 
     // The records in the data folder, by name. Logs are only ever added to.
     std::map<fs::path, std::string> Records() const {
-        std::map<fs::path, std::string> records;
-        for (const auto& entry : fs::recursive_directory_iterator(game.DataDir())) {
+        return FilesIn(game.DataDir(), [](const fs::directory_entry& entry) {
             const fs::path kind = entry.path().extension();
-            if (kind == ".dat" || kind == ".json" || kind == ".bad" || kind == ".tmp")
-                records[entry] = Resources::ReadFile(entry).value_or("");
-        }
-        return records;
+            return kind == ".dat" || kind == ".json" || kind == ".bad" || kind == ".tmp";
+        });
     }
 
     // Under the hindrance saving fails aloud and spoils nothing; after it, the next save catches up. Then the same

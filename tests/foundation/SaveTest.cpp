@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include <cstring>
-#include <map>
 #include <random>
 
 #include "engine/core/Json.h"
@@ -341,11 +340,7 @@ TEST_F(CutShortSave, AListThatCannotBeReadLeavesEveryFileAsItWasUntilAStartCanRe
     PlayTurnThatFails(2, TestDisk::Call::Rename, "data.dat");  // beside.json is renamed, the rest waits
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
     const auto everything = [this] {
-        std::map<std::filesystem::path, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
-            if (entry.is_regular_file()) files[entry.path()] = Resources::ReadFile(entry.path()).value_or("");
-        }
-        return files;
+        return FilesIn(dataDir, [](const std::filesystem::directory_entry& entry) { return entry.is_regular_file(); });
     };
     const auto before = everything();
     disk.FailWhen(TestDisk::FailOnce(TestDisk::Call::Read, DataPath("unfinished-save.txt")));

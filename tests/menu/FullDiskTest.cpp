@@ -10,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/TimeStamps.h"
@@ -140,13 +139,10 @@ protected:
 
     // The save's files as they stand on disk.
     std::map<fs::path, std::string> Files() const {
-        std::map<fs::path, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(game.DataDir())) {
+        return FilesIn(game.DataDir(), [](const fs::directory_entry& entry) {
             const fs::path kind = entry.path().extension();
-            if (entry.is_regular_file() && (kind == ".dat" || kind == ".json" || kind == ".gift"))
-                files[entry.path()] = Resources::ReadFile(entry.path()).value_or("");
-        }
-        return files;
+            return entry.is_regular_file() && (kind == ".dat" || kind == ".json" || kind == ".gift");
+        });
     }
 
     // The game tells of the refusal and leaves the disk as it was. Then it ends, or the disk has room again and the

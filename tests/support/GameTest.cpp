@@ -1,11 +1,21 @@
 #include "tests/support/GameTest.h"
 
 #include "app/App.h"
+#include "engine/core/Resources.h"
 
 namespace zestora {
 
 std::filesystem::path Fixture(const std::string& name) {
     return App::DefaultOptions().engine.bakedDir.parent_path() / "fixtures" / name;
+}
+
+std::map<std::filesystem::path, std::string> FilesIn(
+    const std::filesystem::path& folder, const std::function<bool(const std::filesystem::directory_entry&)>& keep) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (keep(entry)) files[entry.path()] = Resources::ReadFile(entry.path()).value_or("");
+    }
+    return files;
 }
 
 GameTest::~GameTest() {

@@ -5,6 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
 #include "playtest/Driver.h"
 #include "tests/support/Managers.h"
 
@@ -12,6 +17,10 @@ namespace zestora {
 
 // The folder tests/fixtures/<name>, for DriverOptions::extraAssets.
 std::filesystem::path Fixture(const std::string& name);
+
+// The bytes of each entry under the folder that `keep` takes, by path; one that cannot be read holds none.
+std::map<std::filesystem::path, std::string> FilesIn(
+    const std::filesystem::path& folder, const std::function<bool(const std::filesystem::directory_entry&)>& keep);
 
 class GameTest : public testing::Test {
 protected:
